@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/gpu/geometry.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+/// Draws the scene tree. Make it after the `Window` and destroy it before; one exists at a time.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Every camera's view of `Scenes::Top()`, then the widgets, into the window's back buffer.
+    void Draw(PixelSize size);
+    /// Waits until the frame is really drawn, for measuring.
+    void Finish();
+
+    /// These three are about the last frame drawn; ask before presenting it.
+    gpu::Statistics Statistics() const;
+    Image Capture() const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::string& file) const;
+
+private:
+    struct Passes;
+    std::unique_ptr<Passes> passes_;
+    PixelSize size_{0, 0};
+};
+
+}  // namespace engine
