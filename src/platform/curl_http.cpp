@@ -31,7 +31,8 @@ bool IsText(std::string_view bytes) {
 
 HttpResponse ReadBundled(const std::string& path) {
     const std::string asset = "content" + path;
-    if (engine::Contains(path, "..") || !engine::AssetExists(asset)) return {.error = "no such file: " + path};
+    if (engine::Contains(path, "..") || !engine::AssetExists(asset))
+        return {.error = "no such file: " + path};
     return {.body = engine::ReadAsset(asset)};
 }
 
@@ -44,7 +45,9 @@ struct CurlHttp::Transfer {
     std::string body;
 
     void Configure(const std::string& url, long timeLimitMilliseconds) {
-        const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle.get(), option, value); };
+        const auto set = [this](CURLoption option, auto value) {
+            curl_easy_setopt(handle.get(), option, value);
+        };
         set(CURLOPT_URL, url.c_str());
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
         set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);

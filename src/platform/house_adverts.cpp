@@ -4,7 +4,8 @@
 
 namespace platform {
 
-HouseAdverts::HouseAdverts(Presenter presenter, bool noFill) : presenter_(std::move(presenter)), noFill_(noFill) {}
+HouseAdverts::HouseAdverts(Presenter presenter, bool noFill)
+    : presenter_(std::move(presenter)), noFill_(noFill) {}
 
 void HouseAdverts::Start(const std::string& /*sdkKey*/, const std::string& /*userId*/) {
     Later([this] {

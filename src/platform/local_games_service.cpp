@@ -68,7 +68,8 @@ void LocalGamesService::ReportScore(int64_t value, const std::string& leaderboar
     const auto store = [&](Database& database) {
         database.Execute(
             "INSERT INTO scores VALUES (?, ?, ?, ?) "
-            "ON CONFLICT DO UPDATE SET value = excluded.value, tag = excluded.tag WHERE excluded.value > value",
+            "ON CONFLICT DO UPDATE SET value = excluded.value, tag = excluded.tag WHERE excluded.value > "
+            "value",
             {leaderboard, Today(), value, tag});
     };
     Answer(std::move(done), Try(store));

@@ -21,9 +21,12 @@ HttpResponse Fetch(const HttpRequest& request, double timeLimitSeconds = 20) {
 
 TEST(Http, FollowsRedirectsToTextAndPictures) {
     ContentServer server;
-    server.Serve("/news", "\xEF\xBB\xBF" "Caf\xC3\xA9\r\n");
+    server.Serve("/news",
+                 "\xEF\xBB\xBF"
+                 "Caf\xC3\xA9\r\n");
     server.Redirect("/old", server.Url("/news"));
-    const std::string picture = std::string("\x89PNG\0", 5) + std::string(platform::CurlHttp::kMostTextBytes, 1);
+    const std::string picture =
+        std::string("\x89PNG\0", 5) + std::string(platform::CurlHttp::kMostTextBytes, 1);
     server.Serve("/picture", picture);
 
     EXPECT_EQ(Fetch({" " + server.Url("/old\r\n")}).body, "Caf\xC3\xA9\r\n");
@@ -33,8 +36,9 @@ TEST(Http, FollowsRedirectsToTextAndPictures) {
 TEST(Http, ReportsEveryFaultWithoutABody) {
     using enum ContentServer::Fault;
     const std::pair<ContentServer::Fault, const char*> cases[] = {
-        {ErrorStatus, "500"},  {Stall, "Timeout"},           {Drop, "partial"},          {Oversized, "too large"},
-        {Binary, "not text"}, {RedirectToFile, "protocol"}, {RedirectLoop, "redirects"},
+        {ErrorStatus, "500"},        {Stall, "Timeout"},   {Drop, "partial"},
+        {Oversized, "too large"},    {Binary, "not text"}, {RedirectToFile, "protocol"},
+        {RedirectLoop, "redirects"},
     };
     ContentServer server;
     for (const auto& [fault, reason] : cases) {
@@ -53,7 +57,8 @@ TEST(Http, RefusesACertificateNobodyVouchesFor) {
 }
 
 TEST(Http, AnswersBarePathsFromTheBundledFolderOnly) {
-    for (const char* path : {"/temp/set.txt", "/temp/news.txt", "/temp/leveling.csv", "/temp/latestupdate.txt"})
+    for (const char* path :
+         {"/temp/set.txt", "/temp/news.txt", "/temp/leveling.csv", "/temp/latestupdate.txt"})
         EXPECT_NE(Fetch({path}).body, "") << path;
     EXPECT_FALSE(Fetch({"/../settings.json"}).Ok());
     EXPECT_FALSE(Fetch({"file://" + engine::AssetPath("settings.json")}).Ok());

@@ -36,7 +36,9 @@ TEST(LocalGamesService, KeepsTheHighestProgressAcrossRuns) {
 TEST(LocalGamesService, KeepsTheBestTaggedScoreOfEachDay) {
     test::Sandbox sandbox;
     auto service = SignedIn();
-    const auto best = [&](TimeSpan span) { return service.BestScore("bat", span).value_or(platform::Score{}).tag; };
+    const auto best = [&](TimeSpan span) {
+        return service.BestScore("bat", span).value_or(platform::Score{}).tag;
+    };
     service.ReportScore(90, "bat", "ancient");
     sandbox.now += 7 * kDay;
     service.ReportScore(70, "bat", "yesterday");

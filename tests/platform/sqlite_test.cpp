@@ -10,7 +10,9 @@ using platform::Database;
 
 class Sqlite : public testing::Test, public test::Sandbox {
 protected:
-    Database Open() { return Database(Folder() / "notes.sqlite", "CREATE TABLE IF NOT EXISTS notes (text TEXT);"); }
+    Database Open() {
+        return Database(Folder() / "notes.sqlite", "CREATE TABLE IF NOT EXISTS notes (text TEXT);");
+    }
 
     static void Add(Database& database, std::string_view text) {
         database.Execute("INSERT INTO notes VALUES (?)", {text});

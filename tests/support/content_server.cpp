@@ -16,7 +16,8 @@ std::unique_ptr<httplib::Server> MakeSelfSignedServer() {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -47,17 +48,19 @@ struct ContentServer::State {
         ++requests;
         response.set_header("Connection", "close");
         const std::lock_guard lock(mutex);
-        if (const auto answer = answers.find(request.path); answer != answers.end()) return answer->second(response);
+        if (const auto answer = answers.find(request.path); answer != answers.end())
+            return answer->second(response);
         response.status = 404;
     }
 
     /// Promises more than `body`, and then either goes quiet or hangs up.
     void BreakOff(httplib::Response& response, const std::string& body, bool stall) {
-        response.set_content_provider(body.size() + 1, "text/plain", [=, this](size_t, size_t, httplib::DataSink& sink) {
-            sink.write(body.data(), body.size());
-            while (stall && !closing) std::this_thread::sleep_for(5ms);
-            return false;
-        });
+        response.set_content_provider(body.size() + 1, "text/plain",
+                                      [=, this](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(body.data(), body.size());
+                                          while (stall && !closing) std::this_thread::sleep_for(5ms);
+                                          return false;
+                                      });
     }
 };
 
@@ -97,10 +100,13 @@ void ContentServer::Fail(const std::string& path, Fault fault, std::string body)
             });
         case Fault::Stall:
         case Fault::Drop:
-            return state_->Set(path, [=, this](auto& response) { state_->BreakOff(response, body, fault == Fault::Stall); });
-        case Fault::Oversized: return Serve(path, body + std::string(platform::CurlHttp::kMostTextBytes, '\n'));
+            return state_->Set(
+                path, [=, this](auto& response) { state_->BreakOff(response, body, fault == Fault::Stall); });
+        case Fault::Oversized:
+            return Serve(path, body + std::string(platform::CurlHttp::kMostTextBytes, '\n'));
         case Fault::Binary: return Serve(path, body + "\x89PNG\x1A");
-        case Fault::RedirectToFile: return Redirect(path, "file://" + engine::AssetPath("content/temp/set.txt"));
+        case Fault::RedirectToFile:
+            return Redirect(path, "file://" + engine::AssetPath("content/temp/set.txt"));
         case Fault::RedirectLoop: return Redirect(path, path);
     }
 }

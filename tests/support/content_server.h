@@ -10,8 +10,9 @@ namespace test {
 class ContentServer {
 public:
     enum class Fault { ErrorStatus, Stall, Drop, Oversized, Binary, RedirectToFile, RedirectLoop };
-    static constexpr Fault kFaults[] = {Fault::ErrorStatus, Fault::Stall,          Fault::Drop,        Fault::Oversized,
-                                        Fault::Binary,      Fault::RedirectToFile, Fault::RedirectLoop};
+    static constexpr Fault kFaults[] = {Fault::ErrorStatus, Fault::Stall,  Fault::Drop,
+                                        Fault::Oversized,   Fault::Binary, Fault::RedirectToFile,
+                                        Fault::RedirectLoop};
 
     /// With `selfSigned` it speaks HTTPS, under a certificate that nobody vouches for.
     explicit ContentServer(bool selfSigned = false);
