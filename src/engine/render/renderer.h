@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu/geometry.h"
-#include "engine/render/image.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ public:
 
     /// These three are about the last frame drawn; ask before presenting it.
     gpu::Statistics Statistics() const;
-    Image Capture() const;
+    Bitmap Capture() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::string& file) const;
 

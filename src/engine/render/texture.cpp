@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-Image Premultiplied(Image image) {
+Bitmap Premultiplied(Bitmap image) {
     uint8_t* pixel = image.Bytes();
     for (int left = image.Size().x * image.Size().y; left > 0; --left, pixel += 4) {
         for (int channel = 0; channel < 3; ++channel)
@@ -24,16 +24,16 @@ Image Premultiplied(Image image) {
 
 }  // namespace
 
-Texture::Texture(std::function<Image()> paint, Sampling sampling)
+Texture::Texture(std::function<Bitmap()> paint, Sampling sampling)
     : sampling_(sampling), paint_(std::move(paint)) {}
 
-Texture::Texture(Image image, Sampling sampling) : sampling_(sampling), image_(std::move(image)) {}
+Texture::Texture(Bitmap image, Sampling sampling) : sampling_(sampling), image_(std::move(image)) {}
 
-TexturePtr Texture::Painted(std::function<Image()> paint, Sampling sampling) {
+TexturePtr Texture::Painted(std::function<Bitmap()> paint, Sampling sampling) {
     return std::make_shared<Texture>(std::move(paint), sampling);
 }
 
-TexturePtr Texture::FromImage(Image image, Sampling sampling) {
+TexturePtr Texture::FromBitmap(Bitmap image, Sampling sampling) {
     return std::make_shared<Texture>(std::move(image), sampling);
 }
 
@@ -42,23 +42,23 @@ TexturePtr Texture::FromAsset(std::string_view name, PixelSize svgSize) {
     TexturePtr& texture = cache[fmt::format("{} {}x{}", name, svgSize.x, svgSize.y)];
     if (texture) return texture;
     if (!AssetExists(name)) throw std::runtime_error(fmt::format("Asset {} is missing", name));
-    texture = Painted([name = std::string(name), svgSize] { return Image::FromAsset(name, svgSize); });
+    texture = Painted([name = std::string(name), svgSize] { return Bitmap::FromAsset(name, svgSize); });
     return texture;
 }
 
 TexturePtr Texture::FromSvg(std::string svg, PixelSize size) {
-    return Painted([svg = std::move(svg), size] { return Image::FromSvg(svg, size); });
+    return Painted([svg = std::move(svg), size] { return Bitmap::FromSvg(svg, size); });
 }
 
-const Image& Texture::Pixels() const {
+const Bitmap& Texture::Pixels() const {
     if (const auto paint = std::exchange(paint_, nullptr)) {
-        image_ = Image({1, 1});
+        image_ = Bitmap({1, 1});
         Shielded([&] { image_ = paint(); });
     }
     return image_;
 }
 
-Image& Texture::Edit() {
+Bitmap& Texture::Edit() {
     Pixels();
     edited_ = true;
     return image_;
@@ -71,7 +71,7 @@ void Texture::Bind() const {
 }
 
 void Texture::Upload() const {
-    const Image image = Premultiplied(Pixels());
+    const Bitmap image = Premultiplied(Pixels());
     edited_ = false;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Size().x, image.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.Bytes());

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/gpu/handle.h"
-#include "engine/render/image.h"
 
 namespace engine {
 
@@ -22,19 +22,19 @@ struct Sampling {
 /// run without a window pays nothing. A painter that throws is logged once and leaves the texture clear.
 class Texture {
 public:
-    explicit Texture(std::function<Image()> paint, Sampling sampling = {});
-    explicit Texture(Image image, Sampling sampling = {});
+    explicit Texture(std::function<Bitmap()> paint, Sampling sampling = {});
+    explicit Texture(Bitmap image, Sampling sampling = {});
 
-    static TexturePtr Painted(std::function<Image()> paint, Sampling sampling = {});
-    static TexturePtr FromImage(Image image, Sampling sampling = {});
+    static TexturePtr Painted(std::function<Bitmap()> paint, Sampling sampling = {});
+    static TexturePtr FromBitmap(Bitmap image, Sampling sampling = {});
     /// Shared by all who ask for that asset at that size. Throws, naming the asset, when there is none.
     static TexturePtr FromAsset(std::string_view name, PixelSize svgSize = {0, 0});
     static TexturePtr FromSvg(std::string svg, PixelSize size = {0, 0});
 
-    const Image& Pixels() const;
+    const Bitmap& Pixels() const;
     PixelSize Size() const { return Pixels().Size(); }
     /// For a texture that changes, such as an atlas: it is uploaded again when next bound.
-    Image& Edit();
+    Bitmap& Edit();
 
     /// To texture unit 0. Shaders read it with **premultiplied** alpha, which filters without dark fringes.
     void Bind() const;
@@ -43,8 +43,8 @@ private:
     void Upload() const;
 
     Sampling sampling_;
-    mutable std::function<Image()> paint_;
-    mutable Image image_;
+    mutable std::function<Bitmap()> paint_;
+    mutable Bitmap image_;
     mutable gpu::Handle handle_{gpu::Handle::Kind::Texture};
     mutable bool edited_ = false;
 };

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,12 +26,12 @@ Stream Reading(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-Image Adopt(SDL_Surface* decoded) {
+Bitmap Adopt(SDL_Surface* decoded) {
     const Surface original(decoded, SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     if (!rgba) throw std::runtime_error(fmt::format("the picture cannot be decoded: {}", SDL_GetError()));
-    Image image({rgba->w, rgba->h});
+    Bitmap image({rgba->w, rgba->h});
     SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
                       SDL_PIXELFORMAT_RGBA32, image.Bytes(), rgba->w * 4);
     return image;
@@ -73,11 +73,11 @@ uint8_t ToByte(float channel) {
 
 }  // namespace
 
-Image::Image(PixelSize size, Color fill) : size_(glm::max(size, 0)), bytes_(Offset(0, size_.y)) {
+Bitmap::Bitmap(PixelSize size, Color fill) : size_(glm::max(size, 0)), bytes_(Offset(0, size_.y)) {
     if (fill != kClear) Paint([fill](Vec2) { return fill; });
 }
 
-Image Image::FromAsset(std::string_view name, PixelSize svgSize) {
+Bitmap Bitmap::FromAsset(std::string_view name, PixelSize svgSize) {
     const std::string bytes = ReadAsset(name);
     try {
         return name.ends_with(".svg") ? FromSvg(bytes, svgSize) : Adopt(IMG_Load_RW(Reading(bytes).get(), 0));
@@ -86,11 +86,11 @@ Image Image::FromAsset(std::string_view name, PixelSize svgSize) {
     }
 }
 
-Image Image::FromSvg(std::string_view svg, PixelSize size) {
+Bitmap Bitmap::FromSvg(std::string_view svg, PixelSize size) {
     return Adopt(IMG_LoadSizedSVG_RW(Reading(svg).get(), size.x, size.y));
 }
 
-Image Image::FromDownload(std::string_view bytes) {
+Bitmap Bitmap::FromDownload(std::string_view bytes) {
     const auto side = LongestSide(bytes);
     if (!side) throw std::runtime_error("the picture is neither PNG nor JPEG");
     if (bytes.size() > kMaxDownloadBytes || *side > kMaxDownloadSide)
@@ -99,39 +99,39 @@ Image Image::FromDownload(std::string_view bytes) {
     return Adopt(decode(Reading(bytes).get()));
 }
 
-Color Image::At(int x, int y) const {
+Color Bitmap::At(int x, int y) const {
     if (!Contains(x, y)) return kClear;
     const uint8_t* pixel = Bytes() + Offset(x, y);
     return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
-void Image::Set(int x, int y, Color color) {
+void Bitmap::Set(int x, int y, Color color) {
     if (!Contains(x, y)) return;
     const uint8_t pixel[] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     std::memcpy(Bytes() + Offset(x, y), pixel, sizeof pixel);
 }
 
-void Image::Blend(int x, int y, Color color) {
+void Bitmap::Blend(int x, int y, Color color) {
     if (color.a <= 0) return;
     const Color under = At(x, y);
     const float alpha = color.a + under.a * (1 - color.a);
     Set(x, y, Mix(under, color, color.a / alpha).WithAlpha(alpha));
 }
 
-void Image::FillRect(PixelSize topLeft, PixelSize size, Color color) {
+void Bitmap::FillRect(PixelSize topLeft, PixelSize size, Color color) {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) Blend(topLeft.x + x, topLeft.y + y, color);
     }
 }
 
-void Image::Draw(const Image& picture, PixelSize topLeft, Color tint) {
+void Bitmap::Draw(const Bitmap& picture, PixelSize topLeft, Color tint) {
     for (int y = 0; y < picture.size_.y; ++y) {
         for (int x = 0; x < picture.size_.x; ++x)
             Blend(topLeft.x + x, topLeft.y + y, picture.At(x, y) * tint);
     }
 }
 
-std::string Image::ToPng() const {
+std::string Bitmap::ToPng() const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(Bytes()), size_.x, size_.y,
                                                              32, size_.x * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);

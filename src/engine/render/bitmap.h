@@ -11,21 +11,21 @@
 namespace engine {
 
 /// Pixels in memory: four bytes each (red, green, blue, plain alpha), top row first.
-class Image {
+class Bitmap {
 public:
     /// Limits on pictures that come from outside the game.
     static constexpr size_t kMaxDownloadBytes = 8 << 20;
     static constexpr int kMaxDownloadSide = 2048;
 
-    Image() = default;
-    explicit Image(PixelSize size, Color fill = kClear);
+    Bitmap() = default;
+    explicit Bitmap(PixelSize size, Color fill = kClear);
 
     /// A PNG or SVG asset. An SVG is drawn as large as fits `svgSize`, or at its own size when that is zero.
     /// Throws an error that names the asset.
-    static Image FromAsset(std::string_view name, PixelSize svgSize = {0, 0});
-    static Image FromSvg(std::string_view svg, PixelSize size = {0, 0});
+    static Bitmap FromAsset(std::string_view name, PixelSize svgSize = {0, 0});
+    static Bitmap FromSvg(std::string_view svg, PixelSize size = {0, 0});
     /// A downloaded PNG or JPEG. Throws for anything else and, before decoding, for one beyond the limits.
-    static Image FromDownload(std::string_view bytes);
+    static Bitmap FromDownload(std::string_view bytes);
 
     PixelSize Size() const { return size_; }
     const uint8_t* Bytes() const { return bytes_.data(); }
@@ -37,7 +37,7 @@ public:
     void Set(int x, int y, Color color);
     void Blend(int x, int y, Color color);
     void FillRect(PixelSize topLeft, PixelSize size, Color color);
-    void Draw(const Image& picture, PixelSize topLeft, Color tint = kWhite);
+    void Draw(const Bitmap& picture, PixelSize topLeft, Color tint = kWhite);
 
     /// Sets every pixel to `colorAt(uv)`, where uv runs from 0 to 1 across and down.
     template <class ColorAt>
