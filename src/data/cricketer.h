@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/color.h"
+#include "platform/nrbf/record.h"
 
 struct DCricketer;
 
@@ -49,4 +50,12 @@ struct Cricketer {
     std::string ToString() const;
 
     bool operator==(const Cricketer&) const = default;
+
+    void Validate() const {
+        nrbf::Require(bowl_Type >= BowlerType::Fast && bowl_Type <= BowlerType::LegSpin,
+                      "A cricketer has an unknown bowling style");
+    }
+    SAVED_FIELDS(id, firstName, lastName, kitNumber, nationality, preferredName, bat_skillShotPower,
+                 bat_skillShotTiming, bat_skillComposure, bat_skillAggression, bat_RightHanded,
+                 bat_LeftHanded, bowl_Type, bowl_Skill, bowl_Accuracy, bowl_Speed, bowl_RightHanded);
 };

@@ -37,4 +37,7 @@ struct TeamInfo {
     /// The squad's cards, null for a player who is not in the roster table.
     std::vector<const DCricketer*> GetDCricketers() const;
     const std::string& ToString() const { return name; }
+
+    void Validate() const { nrbf::Require(cricketers.size() >= kPlayersInSide, "A side is short of eleven"); }
+    SAVED_FIELDS(ID, name, cricketers, keeperID, cost, battingSkill, bowlingSkill);
 };

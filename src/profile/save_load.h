@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Keeps `PlayerData` in the data folder. Nothing here throws: a failure is logged and gives false, and no
+/// profile is overwritten or reset because of one until a copy of it has been kept.
+class SaveLoad {
+public:
+    static std::string filePath();
+    /// An unused path for a dated copy; `kind` is "BACKUP" or "BROKEN".
+    static std::string DatedPath(std::string_view kind);
+
+    static bool Save();
+    static bool SaveToFile(const std::string& path);
+
+    /// False when there is no profile file or it cannot be read. A malformed one is copied aside and replaced
+    /// by a fresh profile.
+    static bool Load();
+    /// Any file but the profile's own leaves the profile as it is when it cannot be read.
+    static bool LoadFromFile(const std::string& path);
+
+    /// Copies the profile file over the one undated backup.
+    static bool BackupSave();
+    /// Keeps a dated copy of the profile file, then starts afresh.
+    static bool CreateBackUpAndSaveNew();
+    static bool FreshNewSave();
+};
