@@ -49,7 +49,7 @@ public:
     bool IsSleeping() const { return sleeping_; }
 
 private:
-    friend class PhysicsWorld;
+    friend class Solver;
 
     Vec3 velocity_{0};
     Vec3 angularVelocity_{0};
@@ -61,7 +61,8 @@ private:
 class Physics {
 public:
     static Vec3 Gravity() { return {0, -9.81f, 0}; }
-    /// Scaled seconds per step; 0.02 unless a scene sets another.
+    /// Scaled seconds per step. Each scene starts with the default.
+    static constexpr float kDefaultStep = 0.02f;
     static float Step();
     static void SetStep(float seconds);
 };
