@@ -94,7 +94,8 @@ public:
         // Left to choose, SDL would settle for a driver that shows nothing, or try several noisily.
         const bool hasDisplay = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
         if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            if (!hasDisplay) throw std::runtime_error("No display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+            if (!hasDisplay)
+                throw std::runtime_error("No display: neither DISPLAY nor WAYLAND_DISPLAY is set");
             SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
         }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display");
@@ -122,7 +123,8 @@ Window::Window(const Options& options) : handles_(std::make_unique<Handles>(opti
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const Uint32 flags =

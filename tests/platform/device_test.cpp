@@ -39,7 +39,8 @@ TEST(Files, ALeftoverTemporaryIsNotListedAndNothingIsSetAsideOverAnother) {
         ReplaceFile(sandbox.Folder() / "save", bytes);
         SetAside(sandbox.Folder() / "save", sandbox.Folder() / "kept.bad");
     }
-    EXPECT_THAT(ListFiles(sandbox.Folder()), ElementsAre(sandbox.Folder() / "kept.bad", sandbox.Folder() / "kept_2.bad"));
+    EXPECT_THAT(ListFiles(sandbox.Folder()),
+                ElementsAre(sandbox.Folder() / "kept.bad", sandbox.Folder() / "kept_2.bad"));
 }
 
 TEST(Preferences, SurviveARestart) {
@@ -80,7 +81,8 @@ TEST(DeploymentSettings, AnOverlayChangesKnownKeysAndNamesWhatIsWrong) {
 }
 
 TEST(Assets, AMissingOneIsNamed) {
-    EXPECT_THAT([] { engine::ReadAsset("data/none.csv"); }, ThrowsMessage<std::runtime_error>(HasSubstr("data/none.csv")));
+    EXPECT_THAT([] { engine::ReadAsset("data/none.csv"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("data/none.csv")));
 }
 
 }  // namespace

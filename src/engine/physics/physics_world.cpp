@@ -39,12 +39,14 @@ void PhysicsWorld::Add(Collider& collider) {
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    const auto place = std::ranges::find(proxies_, &collider, [](const auto& proxy) { return &proxy->collider; });
+    const auto place =
+        std::ranges::find(proxies_, &collider, [](const auto& proxy) { return &proxy->collider; });
     if (place == proxies_.end()) return;
     Proxy* gone = place->get();
     if (!gone->isTrigger) solver_.Remove(*gone);
     std::erase(triggers_, gone);
-    std::erase_if(touching_, [&](const Solver::Pair& pair) { return pair.first == gone || pair.second == gone; });
+    std::erase_if(touching_,
+                  [&](const Solver::Pair& pair) { return pair.first == gone || pair.second == gone; });
     for (const auto& proxy : proxies_) std::erase(proxy->triggersEntered, gone);
     proxies_.erase(place);
 }
@@ -100,7 +102,8 @@ void PhysicsWorld::FindTriggerContacts() {
     for (const auto& proxy : proxies_) {
         proxy->moved = false;
         for (Proxy* trigger : proxy->triggersEntered) {
-            contacts_.push_back({kAtPathEnd, &Component::OnTriggerStay, &trigger->collider, &proxy->collider});
+            contacts_.push_back(
+                {kAtPathEnd, &Component::OnTriggerStay, &trigger->collider, &proxy->collider});
             // One that only passed through must be seen to leave, even if it stops dead.
             proxy->moved |= proxy->lastCenter != proxy->volume.center;
         }
@@ -129,7 +132,8 @@ void PhysicsWorld::Report(World& world) {
             if (component.IsRunning()) world.Call([&] { (component.*hook)(other); });
         }
     };
-    if (!std::ranges::is_sorted(contacts_, {}, &Contact::order)) std::ranges::stable_sort(contacts_, {}, &Contact::order);
+    if (!std::ranges::is_sorted(contacts_, {}, &Contact::order))
+        std::ranges::stable_sort(contacts_, {}, &Contact::order);
     for (const Contact& contact : contacts_) {
         if (!contact.a->IsRunning() || !contact.b->IsRunning()) continue;
         tell(contact.hook, *contact.a, *contact.b);

@@ -40,7 +40,8 @@ void Proxy::FollowObject() {
     }
     // Position and rotation count apart: turning a body must not pull it back to where it was last drawn.
     if (object.Position() != shownPosition_) volume.center = lastCenter = object.Position();
-    if (object.Rotation() != shownRotation_) volume.rotation = lastRotation = glm::normalize(object.Rotation());
+    if (object.Rotation() != shownRotation_)
+        volume.rotation = lastRotation = glm::normalize(object.Rotation());
     RememberShownPose();
 }
 

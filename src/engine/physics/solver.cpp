@@ -29,7 +29,8 @@ std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape) {
     const Vec3 half = glm::max(shape.halfSize, Vec3{kSkin});
     switch (shape.kind) {
         case Shape::Kind::Sphere: return std::make_unique<btSphereShape>(half.x);
-        case Shape::Kind::Capsule: return std::make_unique<btCapsuleShape>(half.x, 2 * std::max(0.f, half.y - half.x));
+        case Shape::Kind::Capsule:
+            return std::make_unique<btCapsuleShape>(half.x, 2 * std::max(0.f, half.y - half.x));
         case Shape::Kind::Cylinder: return std::make_unique<btCylinderShape>(ToBullet(half));
         case Shape::Kind::Box: break;
     }
@@ -151,8 +152,9 @@ void Solver::Store(Proxy& solid) {
     body.sleeping_ = false;
 }
 
-// Bullet's own continuous collision brakes a body before it lands, which makes bounces depend on where in a step
-// the contact falls. Stopping it on the surface with its speed intact gives the next step a full, even bounce.
+// Bullet's own continuous collision brakes a body before it lands, which makes bounces depend on where in a
+// step the contact falls. Stopping it on the surface with its speed intact gives the next step a full, even
+// bounce.
 void Solver::StopAtFirstSolid(Proxy& mover) const {
     const Ray path = mover.Path();
     const float radius = mover.volume.InnerRadius() - kSkin;

@@ -25,7 +25,8 @@ double LocalDistance(const Shape& shape, glm::dvec3 point) {
             return farthest < 0 ? farthest : glm::length(glm::max(beyond, 0.0));
         }
         case Shape::Kind::Cylinder: {
-            const glm::dvec2 beyond{glm::length(glm::dvec2{point.x, point.z}) - half.x, std::abs(point.y) - half.y};
+            const glm::dvec2 beyond{glm::length(glm::dvec2{point.x, point.z}) - half.x,
+                                    std::abs(point.y) - half.y};
             const double farthest = std::max(beyond.x, beyond.y);
             return farthest < 0 ? farthest : glm::length(glm::max(beyond, 0.0));
         }
@@ -67,7 +68,9 @@ std::optional<float> Volume::Sweep(const Ray& ray, float radius, float maxDistan
 
     const glm::dvec3 origin = glm::conjugate(rotation) * (ray.origin - center);
     const glm::dvec3 direction = glm::conjugate(rotation) * ray.direction;
-    const auto gapAt = [&](double along) { return LocalDistance(shape, origin + direction * along) - radius; };
+    const auto gapAt = [&](double along) {
+        return LocalDistance(shape, origin + direction * along) - radius;
+    };
 
     double along = 0;
     for (int step = 0; step < kMostSteps && along <= maxDistance; ++step) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <glm/ext/quaternion_common.hpp>
 #include <glm/matrix.hpp>
 
 #include "engine/scene/world.h"
@@ -49,7 +50,8 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 Object& Object::Child(int index) const {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("{} has no child {}", name, index));
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(fmt::format("{} has no child {}", name, index));
     return *children_[index];
 }
 
@@ -66,7 +68,8 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 void Object::SetParent(Object& parent) {
-    if (destroyed_ || parent.IsWithin(*this)) throw std::logic_error(name + " cannot go under " + parent.name);
+    if (destroyed_ || parent.IsWithin(*this))
+        throw std::logic_error(name + " cannot go under " + parent.name);
     parent.Adopt(Detach());
     RefreshActive();
 }

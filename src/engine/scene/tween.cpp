@@ -45,7 +45,8 @@ void Tween(Entity& owner, float seconds, std::function<void(float)> apply, Tween
 }
 
 void TweenLocalPosition(Object& object, Vec3 target, float seconds, TweenOptions options) {
-    TweenVector(object, &Object::LocalPosition, &Object::SetLocalPosition, target, seconds, std::move(options));
+    TweenVector(object, &Object::LocalPosition, &Object::SetLocalPosition, target, seconds,
+                std::move(options));
 }
 
 void TweenLocalScale(Object& object, Vec3 target, float seconds, TweenOptions options) {
