@@ -31,10 +31,10 @@ Bitmap Adopt(SDL_Surface* decoded) {
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     if (!rgba) throw std::runtime_error(fmt::format("the picture cannot be decoded: {}", SDL_GetError()));
-    Bitmap image({rgba->w, rgba->h});
+    Bitmap bitmap({rgba->w, rgba->h});
     SDL_ConvertPixels(rgba->w, rgba->h, SDL_PIXELFORMAT_RGBA32, rgba->pixels, rgba->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.Bytes(), rgba->w * 4);
-    return image;
+                      SDL_PIXELFORMAT_RGBA32, bitmap.Bytes(), rgba->w * 4);
+    return bitmap;
 }
 
 uint32_t BigEndian(std::string_view bytes, size_t at, size_t count) {
@@ -128,6 +128,13 @@ void Bitmap::Draw(const Bitmap& picture, PixelSize topLeft, Color tint) {
     for (int y = 0; y < picture.size_.y; ++y) {
         for (int x = 0; x < picture.size_.x; ++x)
             Blend(topLeft.x + x, topLeft.y + y, picture.At(x, y) * tint);
+    }
+}
+
+void Bitmap::Stamp(const Coverage& ink, PixelSize topLeft, Color color) {
+    for (int y = 0; y < ink.size.y; ++y) {
+        for (int x = 0; x < ink.size.x; ++x)
+            Blend(topLeft.x + x, topLeft.y + y, color.WithAlpha(color.a * ink.alpha[y * ink.size.x + x] / 255));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/text/font.h"
 
 namespace engine {
 
@@ -31,13 +32,14 @@ public:
     const uint8_t* Bytes() const { return bytes_.data(); }
     uint8_t* Bytes() { return bytes_.data(); }
 
-    /// Clear outside the image.
+    /// Clear outside the bitmap.
     Color At(int x, int y) const;
-    /// These four ignore whatever falls outside the image. `Set` replaces; the others paint over.
+    /// These ignore whatever falls outside the bitmap. `Set` replaces; the others paint over.
     void Set(int x, int y, Color color);
     void Blend(int x, int y, Color color);
     void FillRect(PixelSize topLeft, PixelSize size, Color color);
     void Draw(const Bitmap& picture, PixelSize topLeft, Color tint = kWhite);
+    void Stamp(const Coverage& ink, PixelSize topLeft, Color color);
 
     /// Sets every pixel to `colorAt(uv)`, where uv runs from 0 to 1 across and down.
     template <class ColorAt>

@@ -34,6 +34,7 @@ struct Material {
         return {color, std::move(texture), Blend::Transparent, false, true, false};
     }
 
+    bool IsBlended() const { return blend == Blend::Transparent || blend == Blend::Additive; }
     bool operator==(const Material&) const = default;
 };
 

@@ -41,12 +41,18 @@ struct Triangles {
     std::vector<uint32_t> indices;
 };
 
+/// Whether a transform turns left hands into right ones, and so triangles inside out.
+inline bool Mirrors(const Mat4& transform) {
+    return glm::dot(glm::cross(Vec3(transform[0]), Vec3(transform[1])), Vec3(transform[2])) < 0;
+}
+
 struct Bounds {
     Vec3 lowest{0};
     Vec3 highest{0};
 
     Vec3 Centre() const { return (lowest + highest) / 2.f; }
     Vec3 Size() const { return highest - lowest; }
+    void Include(Vec3 point) { *this = {glm::min(lowest, point), glm::max(highest, point)}; }
 };
 
 /// An immutable shape. It is built only when first drawn or measured, so a run without a window pays nothing.

@@ -19,6 +19,8 @@ public:
     std::vector<Color> palette;
     /// Onto the ground, the plane y = 0.
     bool castsShadow = false;
+    /// Fine detail is left out below this `Quality` level.
+    int lowestQuality = 0;
 
     MeshRenderer() = default;
     explicit MeshRenderer(MeshPtr shape, Material look = {})

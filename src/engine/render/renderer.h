@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/bitmap.h"
 #include "engine/render/gpu/geometry.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 

@@ -13,13 +13,13 @@
 namespace engine {
 namespace {
 
-Bitmap Premultiplied(Bitmap image) {
-    uint8_t* pixel = image.Bytes();
-    for (int left = image.Size().x * image.Size().y; left > 0; --left, pixel += 4) {
+Bitmap Premultiplied(Bitmap bitmap) {
+    uint8_t* pixel = bitmap.Bytes();
+    for (int left = bitmap.Size().x * bitmap.Size().y; left > 0; --left, pixel += 4) {
         for (int channel = 0; channel < 3; ++channel)
             pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
     }
-    return image;
+    return bitmap;
 }
 
 }  // namespace
@@ -27,14 +27,14 @@ Bitmap Premultiplied(Bitmap image) {
 Texture::Texture(std::function<Bitmap()> paint, Sampling sampling)
     : sampling_(sampling), paint_(std::move(paint)) {}
 
-Texture::Texture(Bitmap image, Sampling sampling) : sampling_(sampling), image_(std::move(image)) {}
+Texture::Texture(Bitmap bitmap, Sampling sampling) : sampling_(sampling), bitmap_(std::move(bitmap)) {}
 
 TexturePtr Texture::Painted(std::function<Bitmap()> paint, Sampling sampling) {
     return std::make_shared<Texture>(std::move(paint), sampling);
 }
 
-TexturePtr Texture::FromBitmap(Bitmap image, Sampling sampling) {
-    return std::make_shared<Texture>(std::move(image), sampling);
+TexturePtr Texture::FromBitmap(Bitmap bitmap, Sampling sampling) {
+    return std::make_shared<Texture>(std::move(bitmap), sampling);
 }
 
 TexturePtr Texture::FromAsset(std::string_view name, PixelSize svgSize) {
@@ -52,16 +52,16 @@ TexturePtr Texture::FromSvg(std::string svg, PixelSize size) {
 
 const Bitmap& Texture::Pixels() const {
     if (const auto paint = std::exchange(paint_, nullptr)) {
-        image_ = Bitmap({1, 1});
-        Shielded([&] { image_ = paint(); });
+        bitmap_ = Bitmap({1, 1});
+        Shielded([&] { bitmap_ = paint(); });
     }
-    return image_;
+    return bitmap_;
 }
 
 Bitmap& Texture::Edit() {
     Pixels();
     edited_ = true;
-    return image_;
+    return bitmap_;
 }
 
 void Texture::Bind() const {
@@ -71,10 +71,10 @@ void Texture::Bind() const {
 }
 
 void Texture::Upload() const {
-    const Bitmap image = Premultiplied(Pixels());
+    const Bitmap bitmap = Premultiplied(Pixels());
     edited_ = false;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Size().x, image.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.Bytes());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size().x, bitmap.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Bytes());
     if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint wrap = sampling_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/render/bitmap.h"
 #include "engine/render/gpu/handle.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -23,10 +23,10 @@ struct Sampling {
 class Texture {
 public:
     explicit Texture(std::function<Bitmap()> paint, Sampling sampling = {});
-    explicit Texture(Bitmap image, Sampling sampling = {});
+    explicit Texture(Bitmap bitmap, Sampling sampling = {});
 
     static TexturePtr Painted(std::function<Bitmap()> paint, Sampling sampling = {});
-    static TexturePtr FromBitmap(Bitmap image, Sampling sampling = {});
+    static TexturePtr FromBitmap(Bitmap bitmap, Sampling sampling = {});
     /// Shared by all who ask for that asset at that size. Throws, naming the asset, when there is none.
     static TexturePtr FromAsset(std::string_view name, PixelSize svgSize = {0, 0});
     static TexturePtr FromSvg(std::string svg, PixelSize size = {0, 0});
@@ -44,7 +44,7 @@ private:
 
     Sampling sampling_;
     mutable std::function<Bitmap()> paint_;
-    mutable Bitmap image_;
+    mutable Bitmap bitmap_;
     mutable gpu::Handle handle_{gpu::Handle::Kind::Texture};
     mutable bool edited_ = false;
 };
