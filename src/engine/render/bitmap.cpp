@@ -134,7 +134,8 @@ void Bitmap::Draw(const Bitmap& picture, PixelSize topLeft, Color tint) {
 void Bitmap::Stamp(const Coverage& ink, PixelSize topLeft, Color color) {
     for (int y = 0; y < ink.size.y; ++y) {
         for (int x = 0; x < ink.size.x; ++x)
-            Blend(topLeft.x + x, topLeft.y + y, color.WithAlpha(color.a * ink.alpha[y * ink.size.x + x] / 255));
+            Blend(topLeft.x + x, topLeft.y + y,
+                  color.WithAlpha(color.a * ink.alpha[y * ink.size.x + x] / 255));
     }
 }
 

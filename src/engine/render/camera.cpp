@@ -25,7 +25,8 @@ bool ServesAsMain(const Camera& camera) {
 Camera* Camera::Main() {
     if (lastMain && ServesAsMain(*lastMain)) return lastMain.Get();
     const auto cameras = Scenes::Top().GetAllInChildren<Camera>();
-    const auto found = std::ranges::find_if(cameras, [](const Camera* camera) { return ServesAsMain(*camera); });
+    const auto found =
+        std::ranges::find_if(cameras, [](const Camera* camera) { return ServesAsMain(*camera); });
     lastMain = found == cameras.end() ? nullptr : *found;
     return lastMain.Get();
 }

@@ -50,8 +50,8 @@ void MeshBuilder::Edited(const std::function<void()>& add, const std::function<v
 
 uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 uvFraction) {
     const Vec3 turnedNormal = Direction(Direction(normal) * glm::inverse(glm::mat3(transform)));
-    triangles_.vertices.push_back({transform * Vec4(position, 1), turnedNormal, uv.At(uvFraction), color, skin,
-                                   static_cast<uint8_t>(paletteSlot)});
+    triangles_.vertices.push_back({transform * Vec4(position, 1), turnedNormal, uv.At(uvFraction), color,
+                                   skin, static_cast<uint8_t>(paletteSlot)});
     return static_cast<uint32_t>(triangles_.vertices.size() - 1);
 }
 

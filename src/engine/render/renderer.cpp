@@ -67,7 +67,8 @@ struct Renderer::Passes {
 
 void Renderer::Passes::DrawWorld(const DrawList& list, PixelSize size) {
     if (Quality::Level() < Quality::kMedium) multisampling.Release();
-    const bool smoothed = Quality::Level() >= Quality::kMedium && !list.cameras.empty() && multisampling.Begin(size);
+    const bool smoothed =
+        Quality::Level() >= Quality::kMedium && !list.cameras.empty() && multisampling.Begin(size);
     ConfineTo({}, size);
     if (list.cameras.empty() || list.cameras.front()->viewport != Viewport{}) Clear(Camera().background);
     for (const Camera* camera : list.cameras) DrawView(*camera, list, size);
@@ -89,7 +90,8 @@ void Renderer::Passes::DrawView(const Camera& camera, const DrawList& list, Pixe
     };
     drawWhile([](const Material& material) { return !material.IsBlended(); });
     if (list.lighting)
-        surfaces.Draw(SkyShape(lighting, view.eye, camera.farPlane * kSkyReach), {.lit = false, .fogged = false});
+        surfaces.Draw(SkyShape(lighting, view.eye, camera.farPlane * kSkyReach),
+                      {.lit = false, .fogged = false});
     drawWhile([](const Material& material) { return material.order < 0; });
     DrawShadows(surfaces, view, lighting, list);
     drawWhile([](const Material&) { return true; });
@@ -117,15 +119,14 @@ void Renderer::Draw(PixelSize size) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    passes_->widgets.Draw(size_);
+    statistics_ = gpu::FrameStatistics();
+    const auto widgets = passes_->widgets.Draw(size_);
+    statistics_.drawCalls += widgets.drawCalls;
+    statistics_.triangles += widgets.triangles;
 }
 
 void Renderer::Finish() {
     glFinish();
-}
-
-gpu::Statistics Renderer::Statistics() const {
-    return gpu::FrameStatistics();
 }
 
 Bitmap Renderer::Capture() const {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/gpu/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/gpu/geometry.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ public:
     void Finish();
 
     /// These three are about the last frame drawn; ask before presenting it.
-    gpu::Statistics Statistics() const;
+    gpu::Statistics Statistics() const { return statistics_; }
     Bitmap Capture() const;
     /// Throws when the file cannot be written.
     void SavePng(const std::string& file) const;
@@ -29,6 +29,7 @@ private:
     struct Passes;
     std::unique_ptr<Passes> passes_;
     PixelSize size_{0, 0};
+    gpu::Statistics statistics_;
 };
 
 }  // namespace engine

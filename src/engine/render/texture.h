@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/render/gpu/handle.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/gpu/handle.h"
 
 namespace engine {
 

@@ -16,7 +16,10 @@ float LargestScale(const Mat4& m) {
 PosedMesh Pose(const MeshRenderer& renderer) {
     const Mat4& world = renderer.Self().WorldMatrix();
     const Bounds& extent = renderer.mesh->Extent();
-    PosedMesh posed{&renderer, {world}, false, world * Vec4(extent.Centre(), 1),
+    PosedMesh posed{&renderer,
+                    {world},
+                    false,
+                    world * Vec4(extent.Centre(), 1),
                     glm::length(extent.Size()) / 2 * LargestScale(world)};
 
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);

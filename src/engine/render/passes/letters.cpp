@@ -30,7 +30,8 @@ Mat4 Frame(const Text3D& text, const View& view) {
 /// In the xy plane, from a corner and size given with y down.
 void AddPanel(MeshBuilder& builder, Vec2 topLeft, Vec2 size) {
     const Vec2 end = topLeft + size;
-    builder.Quad({topLeft.x, -topLeft.y, 0}, {end.x, -topLeft.y, 0}, {end.x, -end.y, 0}, {topLeft.x, -end.y, 0});
+    builder.Quad({topLeft.x, -topLeft.y, 0}, {end.x, -topLeft.y, 0}, {end.x, -end.y, 0},
+                 {topLeft.x, -end.y, 0});
 }
 
 }  // namespace
@@ -62,8 +63,11 @@ const Letters::Glyph& Letters::Find(char32_t character) {
 
 void Letters::Add(MeshBuilder& builder, const Text3D& text) {
     const float em = text.height / kCapitalEms;
-    const TextLayout layout = LayOutText(
-        text.text, {.font = Font::Heading, .size = 1, .align = Align::Center, .lineSpacing = 1.1f, .letterSpacing = 0.03f});
+    const TextLayout layout = LayOutText(text.text, {.font = Font::Heading,
+                                                     .size = 1,
+                                                     .align = Align::Center,
+                                                     .lineSpacing = 1.1f,
+                                                     .letterSpacing = 0.03f});
     if (layout.glyphs.empty()) return;
     const float emWidth = text.maxWidth > 0 ? std::min(em, text.maxWidth / layout.extent.x) : em;
     builder.transform *= Compose(Vec3{0}, kUnrotated, {emWidth, em, 1});
@@ -81,7 +85,8 @@ void Letters::Add(MeshBuilder& builder, const Text3D& text) {
 }
 
 void Letters::Draw(Surfaces& surfaces, const View& view, std::vector<const Text3D*> texts) {
-    std::ranges::stable_sort(texts, {}, [&](const Text3D* text) { return -LengthSquared(text->Self().Position() - view.eye); });
+    std::ranges::stable_sort(
+        texts, {}, [&](const Text3D* text) { return -LengthSquared(text->Self().Position() - view.eye); });
     MeshBuilder builder;
     for (const Text3D* text : texts) {
         builder.transform = Frame(*text, view);

@@ -40,8 +40,9 @@ std::vector<Vec3> SoftLights(const Lighting& lighting) {
 void AddContactPatch(MeshBuilder& patches, const PosedMesh& figure, Color shadow) {
     constexpr float kRadius = 0.7f;
     const Vec3 centre{figure.centre.x, kShadowHeight, figure.centre.z};
-    patches.Edited([&] { patches.Disc(centre, kRadius, 10); },
-                   [&](Vertex& vertex) { vertex.color = vertex.position == centre ? shadow : shadow.WithAlpha(0); });
+    patches.Edited(
+        [&] { patches.Disc(centre, kRadius, 10); },
+        [&](Vertex& vertex) { vertex.color = vertex.position == centre ? shadow : shadow.WithAlpha(0); });
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ void DrawShadows(Surfaces& surfaces, const View& view, const Lighting& lighting,
     MeshBuilder patches;
     std::vector<const PosedMesh*> sharp, soft;
     for (const PosedMesh& mesh : list.meshes) {
-        if (!mesh.renderer->castsShadow || !view.Sees(alongSun * Vec4(mesh.centre, 1), mesh.radius * 2)) continue;
+        if (!mesh.renderer->castsShadow || !view.Sees(alongSun * Vec4(mesh.centre, 1), mesh.radius * 2))
+            continue;
         if (mesh.skinned) AddContactPatch(patches, mesh, lighting.shadow);
         const float size = view.ApparentSize(mesh.centre, mesh.radius * 2);
         if (Quality::Level() >= Quality::kHigh && size > kSoftSize) {
@@ -74,7 +76,8 @@ void DrawShadows(Surfaces& surfaces, const View& view, const Lighting& lighting,
     drawLayer(sharp, alongSun, lighting.shadow.a);
     const std::vector<Vec3> lights = SoftLights(lighting);
     const float layers = lighting.floodlights.empty() ? kSoftLayers : 1.5f;
-    for (const Vec3 light : lights) drawLayer(soft, Squash(light), 1 - std::pow(1 - lighting.shadow.a, 1 / layers));
+    for (const Vec3 light : lights)
+        drawLayer(soft, Squash(light), 1 - std::pow(1 - lighting.shadow.a, 1 / layers));
     glDisable(GL_STENCIL_TEST);
 }
 

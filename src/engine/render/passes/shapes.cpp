@@ -35,7 +35,8 @@ Triangles SkyShape(const Lighting& lighting, Vec3 eye, float radius) {
 Triangles RibbonShape(const Ribbon& ribbon, Vec3 eye) {
     const std::vector<Vec3> path = ribbon.Path();
     std::vector<float> travelled(path.size(), 0);
-    for (size_t i = 1; i < path.size(); ++i) travelled[i] = travelled[i - 1] + glm::distance(path[i - 1], path[i]);
+    for (size_t i = 1; i < path.size(); ++i)
+        travelled[i] = travelled[i - 1] + glm::distance(path[i - 1], path[i]);
     if (path.empty() || travelled.back() <= 0) return {};
 
     Triangles band;
@@ -47,7 +48,9 @@ Triangles RibbonShape(const Ribbon& ribbon, Vec3 eye) {
         const Color color = Mix(ribbon.startColor, ribbon.endColor, share);
         band.vertices.push_back({path[i] - across, kUp, {share, 0}, color});
         band.vertices.push_back({path[i] + across, kUp, {share, 1}, color});
-        if (i > 0) band.indices.insert(band.indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i + 1, 2 * i});
+        if (i > 0)
+            band.indices.insert(band.indices.end(),
+                                {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i + 1, 2 * i});
     }
     return band;
 }

@@ -9,7 +9,14 @@
 namespace engine {
 namespace {
 
-enum Feature : unsigned { kLit = 1, kTextured = 2, kCutout = 4, kSkinned = 8, kPalette = 16, kSilhouette = 32 };
+enum Feature : unsigned {
+    kLit = 1,
+    kTextured = 2,
+    kCutout = 4,
+    kSkinned = 8,
+    kPalette = 16,
+    kSilhouette = 32
+};
 constexpr const char* kFeatureNames[] = {"LIT", "TEXTURED", "CUTOUT", "SKINNED", "PALETTE", "SILHOUETTE"};
 
 constexpr const char* kVertexSource = R"(
@@ -98,9 +105,9 @@ void main() {
 )";
 
 std::string Defines(unsigned features) {
-    std::string defines = fmt::format("#define TRANSFORMS {}\n#define PALETTE_SIZE {}\n",
-                                      features & kSkinned ? SkinnedMeshRenderer::kMaxJoints : 1,
-                                      MeshRenderer::kPaletteSize);
+    std::string defines =
+        fmt::format("#define TRANSFORMS {}\n#define PALETTE_SIZE {}\n",
+                    features & kSkinned ? SkinnedMeshRenderer::kMaxJoints : 1, MeshRenderer::kPaletteSize);
     for (size_t bit = 0; bit < std::size(kFeatureNames); ++bit)
         defines += fmt::format("#define {} {}\n", kFeatureNames[bit], features >> bit & 1);
     return defines;
