@@ -24,6 +24,7 @@ public:
     /// Only cuts the text up: a malformed row fails whoever asks for that player.
     static void DownloadFromFile(const TextAsset& roster);
 
+    static bool HasPlayer(int id) { return id >= 1 && id <= std::ssize(dataStrings); }
     /// The cached cricketer, or else a new one with a newly drawn bowling speed. Throws `std::out_of_range`
     /// for an unknown number and `DataError` for a malformed row.
     static std::shared_ptr<Cricketer> MakeCricketer(int id);

@@ -33,7 +33,9 @@ struct League {
 struct MasterTeamList {
     std::vector<League> leagues;
 
-    /// The game's own leagues, their teams not yet loaded. Throws `DataError`.
+    /// The teams come back not yet loaded. Throws `DataError`.
+    static std::shared_ptr<MasterTeamList> Read(const TextAsset& leagueTable, const TextAsset& teamTable);
+    /// The game's own leagues.
     static std::shared_ptr<MasterTeamList> BuiltIn();
 
     /// Each logs an error and answers null when there is no such league.

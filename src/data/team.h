@@ -17,7 +17,7 @@ public:
     };
 
     /// Replaced by every `Load`, so records handed out earlier stay as they were.
-    std::shared_ptr<TeamInfo> info;
+    std::shared_ptr<TeamInfo> info = std::make_shared<TeamInfo>();
     TextAsset teamDataFile;
     /// The crest's asset name, for screens and 3D surfaces alike.
     std::string logoSprite;
@@ -30,6 +30,9 @@ public:
     /// Builds a new `info` from the team text. With `dontLoadPlayerData` the squad is the one given to
     /// `LoadPlayerIDs`. Throws on a malformed text, an unknown player or a squad short of eleven.
     void Load(bool dontLoadPlayerData);
+
+    /// A new record with what the team text says of the team itself, and no squad.
+    std::shared_ptr<TeamInfo> ReadRecord() const;
 
     /// Shares the list: the next `Load(true)` sees whatever its owner has made of it by then.
     void LoadPlayerIDs(std::shared_ptr<const std::vector<int>> ids);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-/// Built-in data is malformed. The message starts with the file and the line.
+/// Built-in data is malformed. The message starts with the file and, where one is to blame, the line.
 class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -21,7 +21,12 @@ struct TextRow {
     /// As written, white space included.
     const std::string& Cell(size_t index) const;
     std::string Trimmed(size_t index) const;
+    /// The rest of the line, trimmed: a last column may hold commas.
+    std::string TextFrom(size_t index) const;
+    /// The blank-separated words of a cell.
+    std::vector<std::string> Words(size_t index) const;
     int Int(size_t index) const;
+    float Float(size_t index) const;
     /// A cell that holds 1 or 0.
     bool Flag(size_t index) const;
     [[noreturn]] void Fail(std::string_view problem) const;
