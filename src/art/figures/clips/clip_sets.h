@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/animation/clip.h"
+
+/// What each kind of figure can do. Every set is made once, when first asked for.
+namespace art::clips {
+
+using Set = std::shared_ptr<const engine::ClipSet>;
+
+const Set& Striker();
+const Set& Runner();
+const Set& Bowler();
+const Set& Fielder();
+const Set& Keeper();
+const Set& Umpire();
+
+/// The share of a stroke's clip that has played when the bat meets the ball.
+inline constexpr float kContactShare = 0.07f;
+
+Set MakeSet(std::vector<engine::Clip> clips);
+
+}  // namespace art::clips

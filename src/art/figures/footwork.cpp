@@ -1,0 +1,89 @@
+#include "art/figures/footwork.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "art/figures/clips/clip_sets.h"
+#include "art/figures/motion.h"
+#include "art/figures/rig.h"
+#include "engine/scene/clock.h"
+
+namespace art {
+
+using namespace engine;
+
+namespace {
+
+/// The game stands the striker this far from the ball's line.
+constexpr float kBallLineOffset = 0.2f;
+/// Of the model's turn towards the aim; the whole of it would put his back to the bowler for a late cut.
+constexpr float kShareOfTurnShown = 0.55f;
+
+constexpr float kSecondsToFullStride = 0.12f;
+constexpr float kRunningPlayedAt = 2;
+/// Anything faster is a fielder being put back on his mark.
+constexpr float kFastestRun = 30;
+
+Pose PoseAt(const Clip& clip, float moment) {
+    Pose pose = rig::Human().Rest();
+    clip.Sample(moment, pose);
+    return pose;
+}
+
+}  // namespace
+
+Vec3 SweetSpot(const Pose& pose) {
+    return pose[rig::Prop].position - pose[rig::Prop].rotation * kUp * rig::kBatSweetSpot;
+}
+
+bool StrikerFootwork::IsInStroke() const {
+    return !clips->IsPlaying("Ready") && !clips->IsPlaying("Backlift");
+}
+
+void StrikerFootwork::OnLateUpdate() {
+    if (!IsInStroke()) stance_ = Self().WorldMatrix();
+}
+
+void StrikerFootwork::Adjust(Pose& pose) const {
+    if (!IsInStroke()) return;
+    const Clip& stroke = clips->Current();
+    const float contact = stroke.seconds * clips::kContactShare;
+
+    // Everything below is in the model's space, where a left-hander is a right-hander.
+    const Mat4 stance = glm::inverse(Self().WorldMatrix()) * stance_;
+    const JointPose from{stance[3], glm::quat_cast(glm::mat3(stance))};
+    const Quat turned = Slerp(from.rotation, kUnrotated, kShareOfTurnShown);
+    const Vec3 ball = from.rotation * Vec3{-motion::kContactAhead, 0, kBallLineOffset};
+    const Vec3 bat = turned * SweetSpot(rig::Human().InModelSpace(PoseAt(stroke, contact)));
+    const JointPose root = engine::Blend(from, {Flat(ball - bat), turned}, clips->Moment() / contact);
+
+    JointPose& hips = pose[rig::Hips];
+    hips = {root.position + root.rotation * hips.position, root.rotation * hips.rotation};
+}
+
+void FielderFootwork::OnLateUpdate() {
+    const float delta = Time::Delta();
+    if (delta <= 0) return;
+    const Vec3 position = Self().Position();
+    const float step = glm::distance(position, std::exchange(lastPosition_, position));
+    const bool isMoving = step > delta && step < kFastestRun * delta;
+    if (isMoving) distanceRun_ += step;
+    running_ = Clamp01(running_ + (isMoving ? delta : -delta) / kSecondsToFullStride);
+}
+
+void FielderFootwork::Adjust(Pose& pose) const {
+    const ClipSet& set = clips->Clips();
+    const bool isToldToRun = clips->IsPlaying("Running");
+    if (isToldToRun) pose = PoseAt(set.clips[set.IndexOf("Waiting")], 0);
+    if (running_ == 0) return;
+
+    const Clip& run = set.clips[set.IndexOf("Running")];
+    const Pose stride = PoseAt(run, run.MomentAfter(distanceRun_ / motion::kRunSpeed * kRunningPlayedAt));
+    // One who cheers as he runs keeps his arms to himself.
+    const bool armsToo = isToldToRun || clips->IsPlaying("Waiting");
+    for (int joint = 0; joint < rig::JointCount; ++joint) {
+        const bool isArm = joint >= rig::LeftArm && joint <= rig::RightForearm;
+        if (armsToo || !isArm) pose[joint] = engine::Blend(pose[joint], stride[joint], running_);
+    }
+}
+
+}  // namespace art
