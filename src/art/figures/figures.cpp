@@ -61,7 +61,8 @@ FigureParts AddBowler(Object& parent, const Kit& kit) {
 }
 
 FigureParts AddFielder(Object& parent, const Kit& kit) {
-    const FigureParts fielder = With<FielderFootwork>(AddFigure(parent, Outfit::Fielder, clips::Fielder(), kit));
+    const FigureParts fielder =
+        With<FielderFootwork>(AddFigure(parent, Outfit::Fielder, clips::Fielder(), kit));
     // Each sways at his own pace, or the field would move like a chorus line.
     fielder.clips.SetSpeed("Waiting", 0.7f + 0.05f * (parent.SiblingIndex() % 11));
     return fielder;

@@ -54,7 +54,7 @@ void StrikerFootwork::Adjust(Pose& pose) const {
     const Quat turned = Slerp(from.rotation, kUnrotated, kShareOfTurnShown);
     const Vec3 ball = from.rotation * Vec3{-motion::kContactAhead, 0, kBallLineOffset};
     const Vec3 bat = turned * SweetSpot(rig::Human().InModelSpace(PoseAt(stroke, contact)));
-    const JointPose root = engine::Blend(from, {Flat(ball - bat), turned}, clips->Moment() / contact);
+    const JointPose root = Between(from, {Flat(ball - bat), turned}, clips->Moment() / contact);
 
     JointPose& hips = pose[rig::Hips];
     hips = {root.position + root.rotation * hips.position, root.rotation * hips.rotation};
@@ -82,7 +82,7 @@ void FielderFootwork::Adjust(Pose& pose) const {
     const bool armsToo = isToldToRun || clips->IsPlaying("Waiting");
     for (int joint = 0; joint < rig::JointCount; ++joint) {
         const bool isArm = joint >= rig::LeftArm && joint <= rig::RightForearm;
-        if (armsToo || !isArm) pose[joint] = engine::Blend(pose[joint], stride[joint], running_);
+        if (armsToo || !isArm) pose[joint] = Between(pose[joint], stride[joint], running_);
     }
 }
 

@@ -13,7 +13,7 @@ JointPose SampleTrack(const Clip::Track& track, float moment) {
     if (next == track.keys.begin()) return next->pose;
     const auto last = next - 1;
     if (next == track.keys.end()) return last->pose;
-    return Blend(last->pose, next->pose, (moment - last->seconds) / (next->seconds - last->seconds));
+    return Between(last->pose, next->pose, (moment - last->seconds) / (next->seconds - last->seconds));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Pose ClipPlayer::Sample() const {
     for (size_t i = 1; i < layers_.size(); ++i) {
         const Pose over = sample(layers_[i]);
         for (size_t joint = 0; joint < pose.size(); ++joint)
-            pose[joint] = Blend(pose[joint], over[joint], layers_[i].weight);
+            pose[joint] = Between(pose[joint], over[joint], layers_[i].weight);
     }
     return pose;
 }

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-JointPose Blend(const JointPose& from, const JointPose& to, float t) {
+JointPose Between(const JointPose& from, const JointPose& to, float t) {
     return {Lerp(from.position, to.position, t), Slerp(from.rotation, to.rotation, t)};
 }
 

@@ -17,7 +17,7 @@ struct JointPose {
 /// One entry for each joint of a skeleton.
 using Pose = std::vector<JointPose>;
 
-JointPose Blend(const JointPose& from, const JointPose& to, float t);
+JointPose Between(const JointPose& from, const JointPose& to, float t);
 
 /// A tree of named joints, parents before their children.
 class Skeleton {

@@ -70,15 +70,23 @@ private:
         const Shell::Ring wrist{0.9f, 0.033f, 0.036f, 0, 1}, elbow{kElbowY, 0.048f, 0.052f, 0, 0.5f};
         const Shell::Ring cuff{1.3f, 0.063f, 0.068f}, deltoid{1.51f, 0.074f, 0.08f}, top{1.575f, 0, 0};
         const float x = side.sign * kShoulderX;
-        if (!near_) return Limb({wrist, elbow, deltoid, top}, side.arm, side.forearm, x).AddBandsTo(mesh_, {Sleeve, Shirt, Shirt});
-        Limb({wrist, {1.12f, 0.052f, 0.055f, 0, 1}, elbow, cuff, {1.335f, 0.067f, 0.072f}, deltoid, top}, side.arm, side.forearm, x)
+        if (!near_)
+            return Limb({wrist, elbow, deltoid, top}, side.arm, side.forearm, x)
+                .AddBandsTo(mesh_, {Sleeve, Shirt, Shirt});
+        Limb({wrist, {1.12f, 0.052f, 0.055f, 0, 1}, elbow, cuff, {1.335f, 0.067f, 0.072f}, deltoid, top},
+             side.arm, side.forearm, x)
             .AddBandsTo(mesh_, {Sleeve, Sleeve, Sleeve, Trim, Shirt, Shirt});
     }
 
     void AddHand(const Side& side) {
         const float x = side.sign * kShoulderX;
         if (!IsPadded()) {
-            Shell{{{0.765f, 0, 0}, {0.82f, 0.036f, 0.062f, 0.004f}, {0.91f, 0.036f, 0.04f}}, 4, side.forearm, 0, x, 0.7f}
+            Shell{{{0.765f, 0, 0}, {0.82f, 0.036f, 0.062f, 0.004f}, {0.91f, 0.036f, 0.04f}},
+                  4,
+                  side.forearm,
+                  0,
+                  x,
+                  0.7f}
                 .AddTo(mesh_, Skin);
             return;
         }
@@ -99,7 +107,8 @@ private:
         const Shell::Ring ankle{0.085f, 0.055f, 0.06f, 0, 1}, knee{kKneeY, 0.07f, 0.078f, 0.005f, 0.5f};
         const Shell::Ring calf{0.39f, 0.071f, 0.082f, -0.01f, 1}, thigh{0.85f, 0.098f, 0.112f};
         const Shell::Ring hip{1.03f, 0.07f, 0.095f};
-        std::vector<Shell::Ring> rings = near_ ? std::vector{ankle, calf, knee, thigh, hip} : std::vector{ankle, knee, {1, 0.095f, 0.11f}};
+        std::vector<Shell::Ring> rings =
+            near_ ? std::vector{ankle, calf, knee, thigh, hip} : std::vector{ankle, knee, {1, 0.095f, 0.11f}};
         if (IsPadded()) {
             std::erase_if(rings, [](const Shell::Ring& ring) { return ring.y < kKneeY; });
             AddPad(side);
@@ -135,7 +144,11 @@ private:
         const auto ring = [](float below, float halfWidth, float halfDepth) {
             return Shell::Ring{kHandY - below, halfWidth, halfDepth, 0.016f - halfDepth * 0.5f};
         };
-        Shell{{ring(0.19f, 0.021f, 0.021f), ring(-0.14f, 0.021f, 0.021f), ring(-0.145f, 0, 0)}, 5, Prop, 0, kShoulderX}
+        Shell{{ring(0.19f, 0.021f, 0.021f), ring(-0.14f, 0.021f, 0.021f), ring(-0.145f, 0, 0)},
+              5,
+              Prop,
+              0,
+              kShoulderX}
             .AddTo(mesh_, Dark);
         const Shell blade{.rings = {ring(kBatToe, 0, 0), ring(kBatToe - 0.01f, 0.068f, 0.022f),
                                     ring(kBatSweetSpot, 0.072f, 0.042f), ring(0.42f, 0.072f, 0.03f),

@@ -15,7 +15,8 @@ constexpr float kBrowY = 1.825f;
 
 /// Headgear hides the crown, which is then left out.
 void AddSkull(MeshBuilder& mesh, bool covered) {
-    Shell{{{1.56f, 0.068f, 0.066f, -0.005f, 1}, {1.7f, 0.058f, 0.06f}}, 6, rig::Head, rig::Chest}.AddTo(mesh, Skin);
+    Shell{{{1.56f, 0.068f, 0.066f, -0.005f, 1}, {1.7f, 0.058f, 0.06f}}, 6, rig::Head, rig::Chest}.AddTo(mesh,
+                                                                                                        Skin);
     const Shell skull{.rings = {{1.635f, 0.036f, 0.04f, 0.062f},
                                 {1.668f, 0.078f, 0.088f, 0.03f},
                                 {1.728f, 0.098f, 0.113f, 0.01f},
@@ -46,7 +47,11 @@ void AddFace(MeshBuilder& mesh) {
         patch(White, {side * 0.041f, 1.783f}, {0.018f, 0.008f}, 0.003f);
         patch(Dark, {side * 0.039f, 1.783f}, {0.009f, 0.009f}, 0.006f);
         patch(Hair, {side * 0.042f, 1.806f}, {0.023f, 0.005f}, 0.006f);
-        Shell{{{1.735f, 0, 0}, {1.78f, 0.022f, 0.026f, -0.008f}, {1.805f, 0, 0, -0.012f}}, 3, rig::Head, 0, side * 0.104f}
+        Shell{{{1.735f, 0, 0}, {1.78f, 0.022f, 0.026f, -0.008f}, {1.805f, 0, 0, -0.012f}},
+              3,
+              rig::Head,
+              0,
+              side * 0.104f}
             .AddTo(mesh, Skin);
     }
     patch(Lips, {0, 1.699f}, {0.026f, 0.005f}, 0.001f);
@@ -61,7 +66,8 @@ void AddFace(MeshBuilder& mesh) {
 
 void AddPeak(MeshBuilder& mesh, Paint paint, float root, float length) {
     const auto at = [&](float side, bool tip) {
-        return tip ? Vec3{side * 0.07f, kBrowY - 0.006f, root + length} : Vec3{side * 0.108f, kBrowY + 0.012f, root - 0.05f};
+        return tip ? Vec3{side * 0.07f, kBrowY - 0.006f, root + length}
+                   : Vec3{side * 0.108f, kBrowY + 0.012f, root - 0.05f};
     };
     mesh.paletteSlot = static_cast<int>(paint);
     mesh.Quad(at(1, false), at(-1, false), at(-1, true), at(1, true));
@@ -69,13 +75,19 @@ void AddPeak(MeshBuilder& mesh, Paint paint, float root, float length) {
 }
 
 void AddCap(MeshBuilder& mesh, int sides) {
-    Shell{{{kBrowY, 0.116f, 0.134f}, {1.9f, 0.098f, 0.114f, 0.003f}, {1.94f, 0, 0}}, sides, rig::Head, 0, 0, 0.8f}
+    Shell{{{kBrowY, 0.116f, 0.134f}, {1.9f, 0.098f, 0.114f, 0.003f}, {1.94f, 0, 0}},
+          sides,
+          rig::Head,
+          0,
+          0,
+          0.8f}
         .AddTo(mesh, Headgear);
     AddPeak(mesh, Trim, 0.125f, 0.1f);
 }
 
 void AddSunHat(MeshBuilder& mesh, int sides) {
-    Shell{{{kBrowY + 0.01f, 0.1f, 0.11f}, {kBrowY - 0.005f, 0.22f, 0.235f}}, sides + 2, rig::Head}.AddTo(mesh, White);
+    Shell{{{kBrowY + 0.01f, 0.1f, 0.11f}, {kBrowY - 0.005f, 0.22f, 0.235f}}, sides + 2, rig::Head}.AddTo(
+        mesh, White);
     Shell{.rings = {{kBrowY - 0.005f, 0.22f, 0.235f},
                     {kBrowY + 0.02f, 0.124f, 0.14f},
                     {kBrowY + 0.05f, 0.12f, 0.136f},
@@ -102,14 +114,17 @@ void AddHelmet(MeshBuilder& mesh) {
     AddPeak(mesh, Headgear, 0.145f, 0.075f);
 
     constexpr float kBarHeight = 0.011f;
-    for (const Shell::Ring bar : {Shell::Ring{1.752f, 0.132f, 0.175f}, {1.7f, 0.126f, 0.176f}, {1.645f, 0.11f, 0.16f}}) {
+    for (const Shell::Ring bar :
+         {Shell::Ring{1.752f, 0.132f, 0.175f}, {1.7f, 0.126f, 0.176f}, {1.645f, 0.11f, 0.16f}}) {
         Shell{{bar, {bar.y + kBarHeight, bar.halfWidth, bar.halfDepth}}, 8, rig::Head, 0, 0, 0.85f}.AddTo(
             mesh, [](int, int face) { return face <= 2 ? std::optional(Steel) : std::nullopt; });
     }
 }
 
 void AddDistantHead(MeshBuilder& mesh, bool covered) {
-    Shell{{{1.58f, 0.06f, 0.06f}, {1.72f, 0.115f, 0.13f, 0.01f}, {1.85f, 0.12f, 0.135f}, {1.93f, 0, 0}}, 5, rig::Head}
+    Shell{{{1.58f, 0.06f, 0.06f}, {1.72f, 0.115f, 0.13f, 0.01f}, {1.85f, 0.12f, 0.135f}, {1.93f, 0, 0}},
+          5,
+          rig::Head}
         .AddTo(mesh, [&](int band, int face) -> std::optional<Paint> {
             if (band == 2) return covered ? std::nullopt : std::optional(Hair);
             return band == 1 && face == 2 ? Hair : Skin;

@@ -23,7 +23,9 @@ Vec3 Shell::NormalAt(int ring, int corner) const {
 void Shell::AddStrip(MeshBuilder& mesh, int band, int firstCorner, int faces) const {
     // Seen from outside, corners count from right to left.
     const auto ringAt = [&](Vec2 at) { return band + 1 - static_cast<int>(std::lround(at.y)); };
-    const auto cornerAt = [&](Vec2 at) { return firstCorner + static_cast<int>(std::lround((1 - at.x) * faces)); };
+    const auto cornerAt = [&](Vec2 at) {
+        return firstCorner + static_cast<int>(std::lround((1 - at.x) * faces));
+    };
     mesh.Edited([&] { mesh.Surface(faces, 1, [&](Vec2 at) { return PointAt(ringAt(at), cornerAt(at)); }); },
                 [&](Vertex& vertex) {
                     vertex.normal = NormalAt(ringAt(vertex.uv), cornerAt(vertex.uv));

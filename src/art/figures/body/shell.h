@@ -37,8 +37,8 @@ struct Shell {
         /// How much the ring follows `other` instead of `joint`.
         float blend = 0;
     };
-    /// `band` lies between ring `band` and the next. `face` counts facets from the front (0) round either side.
-    /// Nothing leaves a hole.
+    /// `band` lies between ring `band` and the next. `face` counts facets from the front (0) round either
+    /// side. Nothing leaves a hole.
     using Painter = std::function<std::optional<Paint>(int band, int face)>;
 
     std::vector<Ring> rings;  ///< bottom to top

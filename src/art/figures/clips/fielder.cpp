@@ -26,7 +26,8 @@ Posture Squat(float depth, Posture::Arm arms, float headPitch = 0) {
 Movement Poised(float depth, Posture::Arm arms) {
     return [=](float seconds) {
         Posture posture = Squat(depth, arms);
-        posture.hips += engine::Vec3{0.025f * Wave(seconds, kIdleSeconds), 0.01f * Wave(seconds, kIdleSeconds / 2), 0};
+        posture.hips +=
+            engine::Vec3{0.025f * Wave(seconds, kIdleSeconds), 0.01f * Wave(seconds, kIdleSeconds / 2), 0};
         posture.chest.z = 2 * Wave(seconds, kIdleSeconds);
         return posture;
     };
@@ -44,12 +45,9 @@ std::vector<PostureKey> Leap(float start) {
     top.leftFoot = {{-0.17f, 0.42f, -0.14f}, -10, 55};
     top.rightFoot = {{0.17f, 0.26f, 0}, 10, 40};
     const Posture rising = Squat(0, {140, 26, 45}, -12);
-    return {{start, kCrouchToLeap},
-            {start + 0.14f, rising},
-            {start + 0.34f, top},
-            {start + 0.54f, rising},
-            {start + 0.68f, kCrouchToLeap},
-            {start + 0.95f, Squat(0.02f, {150, 30, 40}, -10)},
+    return {{start, kCrouchToLeap},         {start + 0.14f, rising},
+            {start + 0.34f, top},           {start + 0.54f, rising},
+            {start + 0.68f, kCrouchToLeap}, {start + 0.95f, Squat(0.02f, {150, 30, 40}, -10)},
             {start + 1.25f, kCrouchToLeap}};
 }
 

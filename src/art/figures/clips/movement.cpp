@@ -25,7 +25,8 @@ Numbers SlopesAt(const std::vector<PostureKey>& keys, size_t index) {
     Numbers slopes{};
     if (index == 0 || index + 1 == keys.size()) return slopes;
     const PostureKey &last = keys[index - 1], &key = keys[index], &next = keys[index + 1];
-    const Numbers before = NumbersOf(last.posture), at = NumbersOf(key.posture), after = NumbersOf(next.posture);
+    const Numbers before = NumbersOf(last.posture), at = NumbersOf(key.posture),
+                  after = NumbersOf(next.posture);
     for (size_t i = 0; i < slopes.size(); ++i) {
         const float in = (at[i] - before[i]) / (key.seconds - last.seconds);
         const float out = (after[i] - at[i]) / (next.seconds - key.seconds);
@@ -114,7 +115,8 @@ Clip Bake(std::string name, float seconds, const Movement& movement, ClipOptions
     for (int step = 0; step <= steps; ++step) {
         const float share = static_cast<float>(step) / steps;
         const Pose pose = Solve(movement(share * seconds), options.grip);
-        for (Clip::Track& track : clip.tracks) track.keys.push_back({share * clip.seconds, pose[track.joint]});
+        for (Clip::Track& track : clip.tracks)
+            track.keys.push_back({share * clip.seconds, pose[track.joint]});
     }
     return clip;
 }

@@ -97,7 +97,8 @@ Pose Solve(const Posture& posture, Grip grip) {
     PlaceLeg(pose, kRightSide, posture.rightFoot);
 
     const Posture::Bat& bat = posture.bat;
-    pose[Prop].rotation = AngleAxis(bat.aim, kUp) * AngleAxis(bat.tilt, kForward) * AngleAxis(-bat.swing, kRight);
+    pose[Prop].rotation =
+        AngleAxis(bat.aim, kUp) * AngleAxis(bat.tilt, kForward) * AngleAxis(-bat.swing, kRight);
     if (grip == Grip::BothHands) {
         HoldInBothHands(pose, posture);
     } else {

@@ -10,7 +10,10 @@ constexpr float kSignalSeconds = 2.6f;
 constexpr Posture::Arm kBehindBack{-26, 10, 62, 82};
 
 Posture Standing(Posture::Arm left, Posture::Arm right) {
-    return {.leftFoot = {{-0.18f, 0, 0}, -12}, .rightFoot = {{0.18f, 0, 0}, 12}, .leftArm = left, .rightArm = right};
+    return {.leftFoot = {{-0.18f, 0, 0}, -12},
+            .rightFoot = {{0.18f, 0, 0}, 12},
+            .leftArm = left,
+            .rightArm = right};
 }
 
 Posture Waiting(float seconds) {
@@ -28,8 +31,10 @@ engine::Clip HeldSignal(std::string name, Posture::Arm left, Posture::Arm right)
 engine::Clip Four() {
     const Posture out = Standing(kBehindBack, {80, 70, 10, 80});
     const Posture in = Standing(kBehindBack, {76, 0, 80, 85});
-    return Bake("Four", kSignalSeconds,
-                Through({{0, Waiting(0)}, {0.5f, out}, {0.9f, in}, {1.3f, out}, {1.7f, in}, {2.1f, out}, {2.5f, in}}));
+    return Bake(
+        "Four", kSignalSeconds,
+        Through(
+            {{0, Waiting(0)}, {0.5f, out}, {0.9f, in}, {1.3f, out}, {1.7f, in}, {2.1f, out}, {2.5f, in}}));
 }
 
 }  // namespace
