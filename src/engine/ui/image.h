@@ -48,6 +48,8 @@ public:
     /// How much of it shows, growing in `fillDirection`; clockwise starts at the top.
     float fillAmount = 1;
     Direction fillDirection = Direction::Right;
+    /// Shows the whole of it in this colour beneath the filled part.
+    Color trackColor = kClear;
 };
 
 }  // namespace engine

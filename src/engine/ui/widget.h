@@ -74,6 +74,8 @@ public:
     Widget() : WidgetPart(Role::Widget) {}
 
     Length width, height;
+    /// The least that fitting its content makes it.
+    Vec2 minSize{0};
     float maxWidth = kUnbounded;
     float maxHeight = kUnbounded;
     /// Width over height. Above 0 it decides the height.

@@ -1,0 +1,86 @@
+#pragma once
+
+/// Characters of the icon font: for `art::Icon`, for buttons, or inside any text.
+namespace art::icon {
+
+inline constexpr char kBack[] = "\uf053";
+inline constexpr char kNext[] = "\uf054";
+inline constexpr char kUp[] = "\uf077";
+inline constexpr char kDown[] = "\uf078";
+inline constexpr char kClose[] = "\uf00d";
+inline constexpr char kCheck[] = "\uf00c";
+inline constexpr char kPlus[] = "\uf067";
+inline constexpr char kMinus[] = "\uf068";
+inline constexpr char kPlay[] = "\uf04b";
+inline constexpr char kPause[] = "\uf04c";
+inline constexpr char kSkip[] = "\uf04e";
+inline constexpr char kReplay[] = "\uf01e";
+inline constexpr char kRefresh[] = "\uf021";
+inline constexpr char kSwap[] = "\uf0ec";
+inline constexpr char kShuffle[] = "\uf074";
+inline constexpr char kHome[] = "\uf015";
+inline constexpr char kMenu[] = "\uf0c9";
+inline constexpr char kList[] = "\uf03a";
+inline constexpr char kTable[] = "\uf0ce";
+inline constexpr char kBracket[] = "\uf0e8";
+inline constexpr char kSettings[] = "\uf013";
+inline constexpr char kSearch[] = "\uf002";
+inline constexpr char kEdit[] = "\uf040";
+inline constexpr char kTrash[] = "\uf1f8";
+inline constexpr char kSave[] = "\uf0c7";
+inline constexpr char kFolder[] = "\uf07c";
+inline constexpr char kDownload[] = "\uf019";
+inline constexpr char kCloud[] = "\uf0c2";
+inline constexpr char kLink[] = "\uf08e";
+inline constexpr char kMail[] = "\uf0e0";
+inline constexpr char kComment[] = "\uf075";
+inline constexpr char kNews[] = "\uf1ea";
+inline constexpr char kInfo[] = "\uf05a";
+inline constexpr char kHelp[] = "\uf059";
+inline constexpr char kWarning[] = "\uf071";
+inline constexpr char kLock[] = "\uf023";
+inline constexpr char kUnlock[] = "\uf09c";
+inline constexpr char kKey[] = "\uf084";
+inline constexpr char kSignIn[] = "\uf090";
+inline constexpr char kSignOut[] = "\uf08b";
+inline constexpr char kPower[] = "\uf011";
+inline constexpr char kUser[] = "\uf007";
+inline constexpr char kTeam[] = "\uf0c0";
+inline constexpr char kCard[] = "\uf2c2";
+inline constexpr char kShield[] = "\uf132";
+inline constexpr char kFlag[] = "\uf024";
+inline constexpr char kGlobe[] = "\uf0ac";
+inline constexpr char kMap[] = "\uf279";
+inline constexpr char kTrophy[] = "\uf091";
+inline constexpr char kStar[] = "\uf005";
+inline constexpr char kStarOutline[] = "\uf006";
+inline constexpr char kMedal[] = "\uf0a3";
+inline constexpr char kChart[] = "\uf080";
+inline constexpr char kTrend[] = "\uf201";
+inline constexpr char kTarget[] = "\uf140";
+inline constexpr char kBolt[] = "\uf0e7";
+inline constexpr char kFire[] = "\uf06d";
+inline constexpr char kHeart[] = "\uf004";
+inline constexpr char kThumbUp[] = "\uf164";
+inline constexpr char kLearn[] = "\uf19d";
+inline constexpr char kTap[] = "\uf25a";
+inline constexpr char kGamepad[] = "\uf11b";
+inline constexpr char kCalendar[] = "\uf073";
+inline constexpr char kClock[] = "\uf017";
+inline constexpr char kCoins[] = "\uf1c0";
+inline constexpr char kTicket[] = "\uf145";
+inline constexpr char kGem[] = "\uf219";
+inline constexpr char kGift[] = "\uf06b";
+inline constexpr char kCart[] = "\uf07a";
+inline constexpr char kVideo[] = "\uf03d";
+inline constexpr char kCamera[] = "\uf030";
+inline constexpr char kEye[] = "\uf06e";
+inline constexpr char kMusic[] = "\uf001";
+inline constexpr char kSound[] = "\uf028";
+inline constexpr char kMute[] = "\uf026";
+inline constexpr char kScreen[] = "\uf108";
+inline constexpr char kDot[] = "\uf111";
+inline constexpr char kSpinner[] = "\uf1ce";
+inline constexpr char kInbox[] = "\uf01c";
+
+}  // namespace art::icon
