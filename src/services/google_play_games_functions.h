@@ -21,10 +21,13 @@ public:
     engine::Ref<engine::Component> script;
     /// When set, a failed sign-in shows this instead of triggering `script`.
     engine::Ref<engine::Object> scriptUnsuccessfull;
+    bool signsInOnStart = false;
 
     /// By leaderboard identifier.
     static inline auto& topPlayersToday = engine::PerRun<std::map<std::string, std::vector<ScoreWithUser>>>();
     static inline auto& myHighScoreToday = engine::PerRun<std::map<std::string, ScoreWithUser>>();
+
+    void OnStart() override;
 
     /// Signs in unless the last attempt failed.
     void SignInAutomatically();
@@ -53,4 +56,10 @@ public:
 private:
     void OnSignedIn(bool success);
     void TriggerScriptSoon();
+};
+
+/// Uploads the best scores when triggered, provided the sign-in that went before succeeded.
+class BestScoreUpload : public engine::Component {
+public:
+    void Trigger() override;
 };
