@@ -16,7 +16,7 @@ inline constexpr float kRopeRadius = 60;
 inline constexpr float kBoardsRadius = kRopeRadius + 3;
 inline constexpr float kStandsRadius = kRopeRadius + 8;
 
-/// The white screens behind both ends, which a straight six can crack.
+/// The sight screens behind both ends, which a straight six can crack.
 inline constexpr float kScreenZ = kRopeRadius + 5;
 inline constexpr float kScreenWidth = 16;
 inline constexpr float kScreenHeight = 8;

@@ -17,6 +17,8 @@ public:
     float endWidth = 0.1f;
     Color startColor;
     Color endColor;
+    /// Far away it is widened so that its start spans at least this share of the view's height.
+    float smallestShare = 0;
 
     virtual std::vector<Vec3> Path() const = 0;
 };

@@ -21,6 +21,8 @@ public:
     bool castsShadow = false;
     /// Fine detail is left out below this `Quality` level.
     int lowestQuality = 0;
+    /// Far away it is enlarged so as to span at least this share of the view's height.
+    float smallestShare = 0;
 
     MeshRenderer() = default;
     explicit MeshRenderer(MeshPtr shape, Material look = {})

@@ -95,7 +95,7 @@ void Renderer::Passes::DrawView(const Camera& camera, const DrawList& list, Pixe
     drawWhile([](const Material& material) { return material.order < 0; });
     DrawShadows(surfaces, view, lighting, list);
     drawWhile([](const Material&) { return true; });
-    for (const Ribbon* ribbon : list.ribbons) surfaces.Draw(RibbonShape(*ribbon, view.eye), ribbon->material);
+    for (const Ribbon* ribbon : list.ribbons) surfaces.Draw(RibbonShape(*ribbon, view), ribbon->material);
     letters.Draw(surfaces, view, list.texts);
 }
 

@@ -79,6 +79,10 @@ bool View::Sees(Vec3 centre, float radius) const {
     return std::ranges::all_of(sides_, [&](Vec4 side) { return glm::dot(side, Vec4(centre, 1)) > -radius; });
 }
 
+float View::Enlargement(Vec3 centre, float size, float share) const {
+    return size > 0 ? std::max(1.f, share / ApparentSize(centre, size)) : 1;
+}
+
 float View::ApparentSize(Vec3 centre, float size) const {
     return size * projection[1][1] / 2 / std::max(glm::distance(centre, eye), size);
 }

@@ -43,6 +43,8 @@ struct View {
     bool Sees(Vec3 centre, float radius) const;
     /// Roughly what share of the view's height something of that size fills.
     float ApparentSize(Vec3 centre, float size) const;
+    /// The factor, at least 1, that makes it fill `share`.
+    float Enlargement(Vec3 centre, float size, float share) const;
 
     Vec3 eye;
     Quat rotation;

@@ -32,7 +32,7 @@ Triangles SkyShape(const Lighting& lighting, Vec3 eye, float radius) {
     return builder.Take();
 }
 
-Triangles RibbonShape(const Ribbon& ribbon, Vec3 eye) {
+Triangles RibbonShape(const Ribbon& ribbon, const View& view) {
     const std::vector<Vec3> path = ribbon.Path();
     std::vector<float> travelled(path.size(), 0);
     for (size_t i = 1; i < path.size(); ++i)
@@ -43,8 +43,8 @@ Triangles RibbonShape(const Ribbon& ribbon, Vec3 eye) {
     for (uint32_t i = 0; i < path.size(); ++i) {
         const float share = travelled[i] / travelled.back();
         const Vec3 along = path[std::min<size_t>(i + 1, path.size() - 1)] - path[i ? i - 1 : 0];
-        const Vec3 across = Normalized(glm::cross(Normalized(along), eye - path[i])) *
-                            (Lerp(ribbon.startWidth, ribbon.endWidth, share) / 2);
+        const Vec3 across = Normalized(glm::cross(Normalized(along), view.eye - path[i])) *
+                            (Lerp(ribbon.startWidth, ribbon.endWidth, share) / 2) * view.Enlargement(path[i], ribbon.startWidth, ribbon.smallestShare);
         const Color color = Mix(ribbon.startColor, ribbon.endColor, share);
         band.vertices.push_back({path[i] - across, kUp, {share, 0}, color});
         band.vertices.push_back({path[i] + across, kUp, {share, 1}, color});

@@ -8,6 +8,6 @@ namespace engine {
 
 /// A dome of that radius around the eye.
 Triangles SkyShape(const Lighting& lighting, Vec3 eye, float radius);
-Triangles RibbonShape(const Ribbon& ribbon, Vec3 eye);
+Triangles RibbonShape(const Ribbon& ribbon, const View& view);
 
 }  // namespace engine

@@ -163,7 +163,10 @@ void Surfaces::DrawPosed(gpu::Shader& shader, const PosedMesh& mesh) {
 void Surfaces::Draw(const PosedMesh& mesh) {
     const std::vector<Color>& given = mesh.renderer->palette;
     const unsigned features = (mesh.skinned ? kSkinned : 0u) | (given.empty() ? 0u : kPalette);
-    gpu::Shader& shader = Prepare(mesh.renderer->material, features, Mat4{1});
+    const float width = mesh.renderer->mesh->Extent().Size().x * glm::length(Vec3(mesh.transforms[0][0]));
+    const float growth = view_->Enlargement(mesh.centre, width, mesh.renderer->smallestShare);
+    const Mat4 enlarge = Compose(mesh.centre * (1 - growth), kUnrotated, Vec3{growth});
+    gpu::Shader& shader = Prepare(mesh.renderer->material, features, enlarge);
     if (!given.empty()) {
         std::array<Color, MeshRenderer::kPaletteSize> palette;
         std::copy_n(given.begin(), std::min(given.size(), palette.size()), palette.begin());

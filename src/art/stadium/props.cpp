@@ -1,0 +1,109 @@
+#include "art/stadium/props.h"
+
+#include "art/stadium/paint.h"
+#include "engine/render/mesh_builder.h"
+
+namespace art {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSmallestBallShare = 0.013f;  ///< of the view's height
+
+MeshRenderer& AddCaster(Object& object, MeshPtr mesh) {
+    auto& renderer = object.Add<MeshRenderer>(std::move(mesh));
+    renderer.castsShadow = true;
+    return renderer;
+}
+
+MeshRenderer& AddMarking(Object& object, MeshPtr mesh, Color color, TexturePtr texture) {
+    auto& renderer = object.Add<MeshRenderer>(std::move(mesh), Material::Overlay(color, std::move(texture)));
+    renderer.material.order = -1;
+    return renderer;
+}
+
+void BuildStump(MeshBuilder& b) {
+    const auto band = [&b](uint32_t color, float from, float to) {
+        b.color = Color::Hex(color);
+        b.Cylinder(kUp * (from - 0.5f) * plan::kStumpHeight, kUp * (to - 0.5f) * plan::kStumpHeight, kStumpRadius, 7);
+    };
+    band(0xfffaf0, 0, 0.42f);
+    band(0x1547c4, 0.42f, 0.78f);
+    band(0xffc62e, 0.78f, 1);
+}
+
+void BuildBall(MeshBuilder& b) {
+    constexpr float kSeamRadius = plan::kBallRadius * 1.02f;
+    b.Sphere(Vec3{0}, plan::kBallRadius, 14);
+    b.color = Color::Hex(0x9aa39a);
+    b.Cylinder(kRight * -0.008f, kRight * 0.008f, kSeamRadius, 14);
+}
+
+Bitmap PaintTarget() {
+    return Bitmap::FromSvg(R"(<svg width="128" height="128" fill="none" stroke="#fff">
+        <circle cx="64" cy="64" r="56" stroke-width="9" fill="#fff" fill-opacity="0.16"/>
+        <circle cx="64" cy="64" r="33" stroke-width="4" stroke-opacity="0.8"/>
+        <circle cx="64" cy="64" r="9" fill="#fff"/></svg>)");
+}
+
+}  // namespace
+
+MeshRenderer& DressAsStump(Object& object) {
+    static const auto mesh = Mesh::Make(BuildStump);
+    return AddCaster(object, mesh);
+}
+
+MeshRenderer& DressAsBail(Object& object) {
+    static const auto mesh = Mesh::Make([](MeshBuilder& b) {
+        b.color = Color::Hex(0xff4a2e);
+        b.Cylinder(kRight * -kBailLength / 2.f, kRight * kBailLength / 2.f, kBailRadius, 6);
+    });
+    return object.Add<MeshRenderer>(mesh);
+}
+
+MeshRenderer& DressAsBall(Object& object) {
+    static const auto mesh = Mesh::Make(BuildBall);
+    auto& renderer = object.Add<MeshRenderer>(mesh, BallMaterials().front());
+    renderer.smallestShare = kSmallestBallShare;
+    return renderer;
+}
+
+std::vector<Material> BallMaterials() {
+    // Brighter than any real colour, so that the shaded side still stands out.
+    constexpr float kGlow = 1.35f;
+    std::vector<Material> materials;
+    for (const uint32_t color : {0xffffff, 0xe01e24, 0xff4f9e})
+        materials.push_back({.color = Color::Hex(color).Shaded(kGlow), .fogged = false});
+    return materials;
+}
+
+TrailRenderer& AddBallTrail(Object& ball) {
+    auto& trail = ball.Add<TrailRenderer>();
+    trail.startWidth = plan::kBallRadius * 1.8f;
+    trail.endWidth = plan::kBallRadius * 0.4f;
+    trail.startColor = Color::Hex(0xfff6c8).WithAlpha(0.85f);
+    trail.endColor = Color::Hex(0xff9a1f).WithAlpha(0);
+    trail.smallestShare = kSmallestBallShare * 0.7f;
+    return trail;
+}
+
+MeshRenderer& DressAsBallShadow(Object& object) {
+    static const auto mesh = Mesh::Make([](MeshBuilder& b) { b.Rectangle(Vec3{0}, Vec2{plan::kBallRadius * 6}); });
+    auto& renderer = AddMarking(object, mesh, Color::Hex(0x04120c).WithAlpha(0.75f), SoftSpot());
+    renderer.smallestShare = kSmallestBallShare * 3;
+    return renderer;
+}
+
+MeshRenderer& DressAsLandingMarker(Object& object) {
+    static const auto target = Texture::Painted(PaintTarget);
+    return AddMarking(object, Mesh::Square(), Color::Hex(0xffe03a).WithAlpha(0.9f), target);
+}
+
+MeshRenderer& DressAsPitchMark(Object& object) {
+    static const auto mesh =
+        Mesh::Make([](MeshBuilder& b) { b.Rectangle(kUp * (0.04f - plan::kBallRadius), {0.34f, 0.7f}); });
+    return AddMarking(object, mesh, Color::Hex(0x6b3f1d).WithAlpha(0.7f), SoftSpot());
+}
+
+}  // namespace art
