@@ -18,7 +18,8 @@ public:
     void OnEnable() override { OnUpdate(); }
 
     void OnUpdate() override {
-        const auto yaw = static_cast<float>(std::fmod(kFirstYaw + Time::RealSinceStart() * kDegreesPerSecond, 360));
+        const auto yaw =
+            static_cast<float>(std::fmod(kFirstYaw + Time::RealSinceStart() * kDegreesPerSecond, 360));
         Self().SetPosition(Heading(yaw) * kDistance + kUp * kHeight);
         Self().LookAt(kUp * kLookHeight);
     }
@@ -39,7 +40,8 @@ Object& StadiumBackdrop(Scene& scene, Venue venue) {
     for (const int end : {-1, 1}) {
         AddSightScreen(backdrop, end);
         for (const int stump : {-1, 0, 1})
-            DressAsStump(backdrop.AddChild("stump", {stump * plan::kStumpSpacing, plan::kStumpHeight / 2, end * plan::kStumpsZ}));
+            DressAsStump(backdrop.AddChild(
+                "stump", {stump * plan::kStumpSpacing, plan::kStumpHeight / 2, end * plan::kStumpsZ}));
     }
     Object& camera = backdrop.AddChild("camera");
     camera.Add<Camera>().fieldOfView = 54;

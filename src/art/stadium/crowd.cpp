@@ -30,7 +30,8 @@ const char* Pick(const char* const (&options)[Count], RandomSource& random) {
 const char* ShirtAt(int seat, int row, RandomSource& random) {
     const char* own = Pick(kShirts, random);
     const float allegiance = Noise(Vec2(seat, row) / 4.f, kCrowdSeats / 4) * 0.5f + 0.5f;
-    return random.Value() < 0.5f ? own : kShirts[static_cast<size_t>(allegiance * 0.999f * std::size(kShirts))];
+    return random.Value() < 0.5f ? own
+                                 : kShirts[static_cast<size_t>(allegiance * 0.999f * std::size(kShirts))];
 }
 
 std::string Spectator(int seat, int row, int pose) {
@@ -46,24 +47,29 @@ std::string Spectator(int seat, int row, int pose) {
 
     std::string svg = fmt::format(R"svg(<g transform="translate({:.1f} {:.1f})">)svg", x, y);
     if (spirit > 0.97f) {
-        svg += fmt::format(R"(<path d="M-13 -12 l26 {} v15 l-26 {}z" fill="{}"/>)", isUp ? -3 : 3, isUp ? 3 : -3, shirt);
+        svg += fmt::format(R"(<path d="M-13 -12 l26 {} v15 l-26 {}z" fill="{}"/>)", isUp ? -3 : 3,
+                           isUp ? 3 : -3, shirt);
     }
     if (isUp && spirit > 0.82f) {
-        svg += fmt::format(R"(<path d="M-9 19 L-13 3 M9 19 L13 3" stroke="{}" stroke-width="4.5" stroke-linecap="round"/>)", skin);
+        svg += fmt::format(
+            R"(<path d="M-9 19 L-13 3 M9 19 L13 3" stroke="{}" stroke-width="4.5" stroke-linecap="round"/>)",
+            skin);
     }
     return svg + fmt::format(R"(<rect x="-12" y="15" width="24" height="30" rx="8" fill="{}"/>
-        <circle cy="7" r="6.8" fill="{}"/><ellipse cy="10" rx="5.8" ry="6" fill="{}"/></g>)", shirt, hair, skin);
+        <circle cy="7" r="6.8" fill="{}"/><ellipse cy="10" rx="5.8" ry="6" fill="{}"/></g>)",
+                             shirt, hair, skin);
 }
 
 Bitmap PaintCrowd(int pose) {
     constexpr int kWidth = kCrowdSeats * kSeatPixels;
     constexpr int kHeight = kCrowdRows * kRowPixels;
-    std::string svg = fmt::format(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="#2b3854"/>)",
-                                  kWidth, kHeight);
+    std::string svg = fmt::format(
+        R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}" fill="#2b3854"/>)", kWidth, kHeight);
     for (int row = 0; row < kCrowdRows; ++row) {
         for (int seat = 0; seat < kCrowdSeats; ++seat) svg += Spectator(seat, row, pose);
         // The seat backs of the next row down.
-        svg += fmt::format(R"(<rect y="{}" width="{}" height="14" fill="#2b3854"/>)", (row + 1) * kRowPixels - 1, kWidth);
+        svg += fmt::format(R"(<rect y="{}" width="{}" height="14" fill="#2b3854"/>)",
+                           (row + 1) * kRowPixels - 1, kWidth);
     }
     return Bitmap::FromSvg(svg + "</svg>");
 }

@@ -48,15 +48,17 @@ void MowRings(MeshBuilder& b, const Turf& turf) {
 }
 
 void BuildGrass(MeshBuilder& b, const Turf& turf) {
-    b.Edited([&] { turf.mowing == Mowing::Rings ? MowRings(b, turf) : MowStraight(b, turf); },
-             [&](Vertex& vertex) {
-                 const Vec2 onMap{vertex.position.x, vertex.position.z};
-                 // The close-cut square in the middle is drier.
-                 const float dryness = Clamp01(1.5f - glm::length(onMap / Vec2(11, 20))) * 0.3f;
-                 vertex.color = Mix(vertex.color, Color::Hex(0xb4c060), dryness).Shaded(1 + 0.04f * Noise(onMap / 13.f)) *
-                                turf.light(vertex.position);
-                 vertex.uv = onMap / kGrassTileSize;
-             });
+    b.Edited(
+        [&] { turf.mowing == Mowing::Rings ? MowRings(b, turf) : MowStraight(b, turf); },
+        [&](Vertex& vertex) {
+            const Vec2 onMap{vertex.position.x, vertex.position.z};
+            // The close-cut square in the middle is drier.
+            const float dryness = Clamp01(1.5f - glm::length(onMap / Vec2(11, 20))) * 0.3f;
+            vertex.color =
+                Mix(vertex.color, Color::Hex(0xb4c060), dryness).Shaded(1 + 0.04f * Noise(onMap / 13.f)) *
+                turf.light(vertex.position);
+            vertex.uv = onMap / kGrassTileSize;
+        });
 }
 
 void BuildRope(MeshBuilder& b) {
@@ -64,7 +66,8 @@ void BuildRope(MeshBuilder& b) {
     b.smooth = false;
     ForEachBay({}, 3.75f, [&](Arc cushion, int index) {
         b.color = Color::Hex(index % 2 ? 0xffffff : 0x2458d8);
-        b.Lathe({{kRopeRadius + kCushion, 0}, {kRopeRadius, kCushion}, {kRopeRadius - kCushion, 0}}, 1, cushion);
+        b.Lathe({{kRopeRadius + kCushion, 0}, {kRopeRadius, kCushion}, {kRopeRadius - kCushion, 0}}, 1,
+                cushion);
     });
     b.smooth = true;
 }
@@ -81,7 +84,8 @@ Color PitchColor(Vec2 uv) {
     Color color = Color::Hex(0xdcc48e).Shaded(1 + grain * 0.035f + streaks * 0.025f);
     const float grassiness = glm::smoothstep(0.5f, 1.15f, folded.x / (kPitchWidth / 2) + streaks * 0.15f);
     color = Mix(color, Color::Hex(0xadb866), grassiness * 0.6f);
-    const float wear = std::max({patch({0, kCreaseZ + 0.2f}, {1.2f, 0.9f}), patch({0.95f, kCreaseZ - 1.3f}, {0.6f, 2.4f}) * 0.8f,
+    const float wear = std::max({patch({0, kCreaseZ + 0.2f}, {1.2f, 0.9f}),
+                                 patch({0.95f, kCreaseZ - 1.3f}, {0.6f, 2.4f}) * 0.8f,
                                  patch({0, kCreaseZ - 5.5f}, {0.8f, 3}) * 0.3f});
     color = Mix(color, Color::Hex(0xa67c48), wear * 0.75f);
     const Vec2 inside = (kPitchSize / 2.f - folded) / Vec2(0.45f, 1.2f);
@@ -98,10 +102,12 @@ void BuildMarkings(MeshBuilder& b) {
         b.Rectangle({0, kMarkingHeight, end * kCreaseZ}, {kPitchWidth + 0.4f, kAcross});
         b.Rectangle({0, kMarkingHeight, end * kStumpsZ}, {2 * kReturnX, kAcross});
         for (const float side : {-1.f, 1.f})
-            b.Rectangle({side * kReturnX, kMarkingHeight, end * (kCreaseZ + kReturnLength / 2)}, {kAlong, kReturnLength});
+            b.Rectangle({side * kReturnX, kMarkingHeight, end * (kCreaseZ + kReturnLength / 2)},
+                        {kAlong, kReturnLength});
     }
     ForEachBay({}, 5, [&](Arc gap, int) {
-        b.Ring(kUp * kMarkingHeight, kInnerRingRadius - 0.16f, kInnerRingRadius + 0.16f, 1, {gap.from, gap.from + 2});
+        b.Ring(kUp * kMarkingHeight, kInnerRingRadius - 0.16f, kInnerRingRadius + 0.16f, 1,
+               {gap.from, gap.from + 2});
     });
 }
 
@@ -139,9 +145,11 @@ void AddPitch(Object& stadium) {
         bitmap.Paint(PitchColor);
         return bitmap;
     });
-    stadium.AddChild("pitch").Add<MeshRenderer>(strip, Material{.texture = clay, .blend = Blend::Transparent, .order = -4});
-    stadium.AddChild("markings").Add<MeshRenderer>(
-        markings, Material{.color = kWhite.WithAlpha(0.9f), .blend = Blend::Transparent, .order = -3});
+    stadium.AddChild("pitch").Add<MeshRenderer>(
+        strip, Material{.texture = clay, .blend = Blend::Transparent, .order = -4});
+    stadium.AddChild("markings")
+        .Add<MeshRenderer>(
+            markings, Material{.color = kWhite.WithAlpha(0.9f), .blend = Blend::Transparent, .order = -3});
 }
 
 }  // namespace art

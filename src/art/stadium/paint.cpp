@@ -22,7 +22,9 @@ float Noise(Vec2 at, int period) {
 const TexturePtr& SoftSpot() {
     static const auto spot = Texture::Painted([] {
         Bitmap bitmap({64, 64});
-        bitmap.Paint([](Vec2 uv) { return kWhite.WithAlpha(1 - glm::smoothstep(0.08f, 0.49f, glm::length(uv - 0.5f))); });
+        bitmap.Paint([](Vec2 uv) {
+            return kWhite.WithAlpha(1 - glm::smoothstep(0.08f, 0.49f, glm::length(uv - 0.5f)));
+        });
         return bitmap;
     });
     return spot;

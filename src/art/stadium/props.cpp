@@ -26,7 +26,8 @@ MeshRenderer& AddMarking(Object& object, MeshPtr mesh, Color color, TexturePtr t
 void BuildStump(MeshBuilder& b) {
     const auto band = [&b](uint32_t color, float from, float to) {
         b.color = Color::Hex(color);
-        b.Cylinder(kUp * (from - 0.5f) * plan::kStumpHeight, kUp * (to - 0.5f) * plan::kStumpHeight, kStumpRadius, 7);
+        b.Cylinder(kUp * (from - 0.5f) * plan::kStumpHeight, kUp * (to - 0.5f) * plan::kStumpHeight,
+                   kStumpRadius, 7);
     };
     band(0xfffaf0, 0, 0.42f);
     band(0x1547c4, 0.42f, 0.78f);
@@ -89,7 +90,8 @@ TrailRenderer& AddBallTrail(Object& ball) {
 }
 
 MeshRenderer& DressAsBallShadow(Object& object) {
-    static const auto mesh = Mesh::Make([](MeshBuilder& b) { b.Rectangle(Vec3{0}, Vec2{plan::kBallRadius * 6}); });
+    static const auto mesh =
+        Mesh::Make([](MeshBuilder& b) { b.Rectangle(Vec3{0}, Vec2{plan::kBallRadius * 6}); });
     auto& renderer = AddMarking(object, mesh, Color::Hex(0x04120c).WithAlpha(0.75f), SoftSpot());
     renderer.smallestShare = kSmallestBallShare * 3;
     return renderer;
@@ -101,8 +103,9 @@ MeshRenderer& DressAsLandingMarker(Object& object) {
 }
 
 MeshRenderer& DressAsPitchMark(Object& object) {
-    static const auto mesh =
-        Mesh::Make([](MeshBuilder& b) { b.Rectangle(kUp * (0.04f - plan::kBallRadius), {0.34f, 0.7f}); });
+    static const auto mesh = Mesh::Make([](MeshBuilder& b) {
+        b.Rectangle(kUp * (0.04f - plan::kBallRadius), {0.34f, 0.7f});
+    });
     return AddMarking(object, mesh, Color::Hex(0x6b3f1d).WithAlpha(0.7f), SoftSpot());
 }
 

@@ -23,7 +23,8 @@ void BuildTower(Site& site, Vec3 size, Color walls, Color windows, RandomSource&
     for (float y = size.y - kStorey * 0.7f; y > 24; y -= kStorey) {
         const float width = size.x * 0.84f * (random.Value() < 0.5f ? 1 : random.Range(0.3f, 0.8f));
         site.lamps.color = Mix(walls, windows, random.Range(0.45f, 1.f));
-        Panel(site.lamps, {(size.x * 0.84f - width) * random.Range(-0.5f, 0.5f), y, -size.z / 2 - 0.6f}, {width, kStorey * 0.36f});
+        Panel(site.lamps, {(size.x * 0.84f - width) * random.Range(-0.5f, 0.5f), y, -size.z / 2 - 0.6f},
+              {width, kStorey * 0.36f});
     }
 }
 
@@ -39,7 +40,8 @@ Color CloudColor(Vec2 uv) {
     }
     const Vec2 sample = at + kind * 7;
     const float billow = Noise(sample * 7.f) * 0.035f + Noise(sample * 17.f) * 0.015f;
-    const float alpha = glm::smoothstep(0.f, 0.09f, density + billow) * glm::smoothstep(0.1f, 0.27f, at.y + billow);
+    const float alpha =
+        glm::smoothstep(0.f, 0.09f, density + billow) * glm::smoothstep(0.1f, 0.27f, at.y + billow);
     return kWhite.Shaded(0.97f + billow).WithAlpha(alpha);
 }
 
@@ -66,7 +68,8 @@ void BuildSkyline(Site& site, Arc arc, Color walls, Color windows) {
         const float downtown = std::sin((plot.from + 2.5f - arc.from) / (arc.to - arc.from) * kPi);
         const float width = random.Range(16.f, 27.f);
         const Vec3 size{width, 45 + downtown * random.Range(15.f, 90.f), 18};
-        site.At(plot.from, random.Range(290.f, 370.f), [&] { BuildTower(site, size, walls, windows, random); });
+        site.At(plot.from, random.Range(290.f, 370.f),
+                [&] { BuildTower(site, size, walls, windows, random); });
     });
 }
 
@@ -113,7 +116,9 @@ const TexturePtr& CloudTexture() {
 const TexturePtr& HaloTexture() {
     static const auto texture = Texture::Painted([] {
         Bitmap bitmap({128, 128});
-        bitmap.Paint([](Vec2 uv) { return kWhite.WithAlpha(std::pow(Clamp01(1 - 2 * glm::length(uv - 0.5f)), 2.4f)); });
+        bitmap.Paint([](Vec2 uv) {
+            return kWhite.WithAlpha(std::pow(Clamp01(1 - 2 * glm::length(uv - 0.5f)), 2.4f));
+        });
         return bitmap;
     });
     return texture;

@@ -38,7 +38,8 @@ Bitmap PaintSponsorBoards() {
         const TextRow& sponsor = sponsors.at(index);
         const PixelSize corner = BoardCorner(index);
         atlas.FillRect(corner, kBoardPixels, Color::Hex(HexCell(sponsor, 2)));
-        Letter(atlas, sponsor.Cell(0), Vec2(corner) + Vec2(256, 32), {310, 62}, Color::Hex(HexCell(sponsor, 3)));
+        Letter(atlas, sponsor.Cell(0), Vec2(corner) + Vec2(256, 32), {310, 62},
+               Color::Hex(HexCell(sponsor, 3)));
         const Coverage icon = RenderGlyph(HexCell(sponsor, 1), Font::Icons, 46).coverage;
         atlas.Stamp(icon, corner + PixelSize(62, 32) - icon.size / 2, Color::Hex(HexCell(sponsor, 4)));
     }
@@ -88,7 +89,8 @@ std::string Cracks() {
 Bitmap PaintSightScreen(bool cracked) {
     std::string svg = R"(<svg width="512" height="256"><rect width="512" height="256" fill="#dfe6ef"/>
         <rect x="6" y="6" width="500" height="244" fill="#101b36"/>)";
-    for (int x = 6; x < 500; x += 40) svg += fmt::format(R"(<rect x="{}" y="6" width="20" height="244" fill="#15234a"/>)", x);
+    for (int x = 6; x < 500; x += 40)
+        svg += fmt::format(R"(<rect x="{}" y="6" width="20" height="244" fill="#15234a"/>)", x);
     Bitmap screen = Bitmap::FromSvg(svg + (cracked ? Cracks() : "") + "</svg>");
     Letter(screen, "RUN CHASE", {256, 38}, {300, 44}, kGold.WithAlpha(0.85f));
     return screen;
@@ -105,7 +107,8 @@ UvRect SponsorBoard(int index) {
     // Inset, so that a distant board does not pick up its neighbour's colour.
     constexpr float kInsetPixels = 3;
     const Vec2 corner = BoardCorner(index);
-    return {(corner + kInsetPixels) / Vec2(kAtlasPixels), (corner + Vec2(kBoardPixels) - kInsetPixels) / Vec2(kAtlasPixels)};
+    return {(corner + kInsetPixels) / Vec2(kAtlasPixels),
+            (corner + Vec2(kBoardPixels) - kInsetPixels) / Vec2(kAtlasPixels)};
 }
 
 Material ScoreboardArtwork(const std::string& title, const std::string& logo) {

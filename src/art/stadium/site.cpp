@@ -20,7 +20,8 @@ int Parts(Arc arc, float degrees) {
 
 void Site::At(float yaw, float radius, const std::function<void()>& build) {
     const auto layers = {&grass, &solid, &detail, &lamps, &crowd, &sponsors, &scoreboard, &clouds, &glow};
-    for (MeshBuilder* layer : layers) layer->transform = Compose(Heading(yaw) * radius, AngleAxis(yaw, kUp), Vec3{1});
+    for (MeshBuilder* layer : layers)
+        layer->transform = Compose(Heading(yaw) * radius, AngleAxis(yaw, kUp), Vec3{1});
     build();
     for (MeshBuilder* layer : layers) layer->transform = Mat4{1};
 }
@@ -43,7 +44,8 @@ void Band(MeshBuilder& b, Color color, Arc arc, Vec2 from, Vec2 to) {
 
 void Graded(MeshBuilder& b, Vec2 heights, Color low, Color high, const std::function<void()>& add) {
     b.Edited(add, [&](Vertex& vertex) {
-        vertex.color = vertex.color * Mix(low, high, Clamp01((vertex.position.y - heights.x) / (heights.y - heights.x)));
+        vertex.color =
+            vertex.color * Mix(low, high, Clamp01((vertex.position.y - heights.x) / (heights.y - heights.x)));
     });
 }
 

@@ -24,8 +24,8 @@ struct Site {
     /// Halos, added to whatever is behind them.
     engine::MeshBuilder glow;
 
-    /// Builds at that heading and distance from the middle, in a frame whose +z points away from it: x runs to
-    /// the right and fronts face -z, as seen from the pitch.
+    /// Builds at that heading and distance from the middle, in a frame whose +z points away from it: x runs
+    /// to the right and fronts face -z, as seen from the pitch.
     void At(float yaw, float radius, const std::function<void()>& build);
 };
 

@@ -33,7 +33,8 @@ public:
 
     const MeshPtr grass = Layer(&Site::grass), solid = Layer(&Site::solid), detail = Layer(&Site::detail),
                   lamps = Layer(&Site::lamps), crowd = Layer(&Site::crowd), sponsors = Layer(&Site::sponsors),
-                  scoreboard = Layer(&Site::scoreboard), clouds = Layer(&Site::clouds), glow = Layer(&Site::glow);
+                  scoreboard = Layer(&Site::scoreboard), clouds = Layer(&Site::clouds),
+                  glow = Layer(&Site::glow);
 
 private:
     MeshPtr Layer(MeshBuilder Site::*layer) {
@@ -76,7 +77,8 @@ Object& AddStadium(Object& parent, Venue venue) {
     add("lamps", model.lamps, {.lit = false});
     add("sponsors", model.sponsors, {.texture = SponsorBoards(), .lit = false});
     add("clouds", model.clouds, Material::Overlay(kWhite, CloudTexture())).material.order = -5;
-    add("glow", model.glow, {.texture = HaloTexture(), .blend = Blend::Additive, .lit = false, .fogged = false});
+    add("glow", model.glow,
+        {.texture = HaloTexture(), .blend = Blend::Additive, .lit = false, .fogged = false});
     stadium.AddChild("crowd").Add<Crowd>(model.crowd);
     AddPitch(stadium);
     AddScoreboard(stadium, model.scoreboard);

@@ -20,8 +20,8 @@ engine::Object& AddStadium(engine::Object& parent, Venue venue);
 /// Every stadium, of which one is drawn by lot whenever the scene starts.
 engine::Object& AddStadiums(engine::Object& parent);
 
-/// The screen behind the striker (`end` 1) or the bowler (-1), which `AddStadium` leaves out because a six can
-/// crack it. Its object stands at the middle of the screen and carries the `MeshRenderer`.
+/// The screen behind the striker (`end` 1) or the bowler (-1), which `AddStadium` leaves out because a six
+/// can crack it. Its object stands at the middle of the screen and carries the `MeshRenderer`.
 engine::Object& AddSightScreen(engine::Object& parent, int end);
 /// Intact, then cracked.
 std::array<engine::Material, 2> SightScreenMaterials();

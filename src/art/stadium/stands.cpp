@@ -40,7 +40,8 @@ void BuildSeats(Site& site, const Tier& tier) {
 
 void BuildEndWalls(MeshBuilder& b, const Tier& tier) {
     const Vec2 parapet{0, 0.9f};
-    const Vec2 outline[] = {tier.front + parapet, tier.Back() + parapet, {tier.Back().x, 0}, {tier.front.x, 0}};
+    const Vec2 outline[] = {
+        tier.front + parapet, tier.Back() + parapet, {tier.Back().x, 0}, {tier.front.x, 0}};
     b.color = tier.concrete;
     for (const float yaw : {tier.arc.from, tier.arc.to}) {
         const auto corner = [&](int index) { return Around(yaw, outline[index]); };
@@ -62,7 +63,8 @@ void BuildTier(Site& site, const Tier& tier) {
     Graded(site.lamps, heights, tier.frontLight, tier.backLight, [&] {
         const Vec2 lift{-0.15f, 0.05f};
         ForEachBay(tier.arc, kBayDegrees, [&](Arc bay, int) {
-            Band(site.lamps, tier.concrete.Shaded(0.8f), {bay.from, bay.from + kAisleDegrees}, back + lift, tier.front + lift);
+            Band(site.lamps, tier.concrete.Shaded(0.8f), {bay.from, bay.from + kAisleDegrees}, back + lift,
+                 tier.front + lift);
         });
     });
     Band(site.solid, tier.concrete, tier.arc, {back.x + 0.2f, 0}, {back.x + 0.2f, back.y});
@@ -72,7 +74,8 @@ void BuildTier(Site& site, const Tier& tier) {
 void BuildSponsorRibbon(Site& site, Arc arc, Vec2 foot, float height) {
     const int first = static_cast<int>(foot.y + arc.from + 360);
     // Whole boards to a facet, or whole facets to a board, so that they follow the wall they hang on.
-    const float degrees = height * kSponsorBoardAspect / foot.x * kDegrees > 11 ? kBayDegrees : kBayDegrees / 2;
+    const float degrees =
+        height * kSponsorBoardAspect / foot.x * kDegrees > 11 ? kBayDegrees : kBayDegrees / 2;
     ForEachBay(arc, degrees, [&](Arc board, int index) {
         site.sponsors.uv = SponsorBoard(first + index);
         Band(site.sponsors, site.sponsors.color, board, foot + Vec2(0, height), foot);
@@ -86,7 +89,8 @@ void BuildSuites(Site& site, Arc arc, Vec2 foot, float height, Color wall, Color
     const Vec2 lintel = foot + Vec2(-0.3f, height * 0.85f);
     Graded(site.lamps, {sill.y, lintel.y}, kWhite.Shaded(0.7f), kWhite, [&] {
         ForEachBay(arc, 2.5f, [&](Arc window, int) {
-            Band(site.lamps, glass.Shaded(random.Range(0.75f, 1.1f)), {window.from + 0.15f, window.to - 0.15f}, lintel, sill);
+            Band(site.lamps, glass.Shaded(random.Range(0.75f, 1.1f)),
+                 {window.from + 0.15f, window.to - 0.15f}, lintel, sill);
         });
     });
 }
@@ -106,7 +110,8 @@ void BuildFloodlight(Site& site, float height, Color mast, Color glare) {
     site.lamps.Placed(head, tilt, [&] {
         site.lamps.color = glare.a > 0 ? kWhite : Color::Hex(0xe6f0fa);
         for (int lamp = 0; lamp < kColumns * kRows; ++lamp) {
-            const Vec2 place = (Vec2(lamp % kColumns, lamp / kColumns) - Vec2(kColumns - 1, kRows - 1) / 2.f) * kSpacing;
+            const Vec2 place =
+                (Vec2(lamp % kColumns, lamp / kColumns) - Vec2(kColumns - 1, kRows - 1) / 2.f) * kSpacing;
             Panel(site.lamps, {place, -0.45f}, Vec2{kSpacing * 0.74f});
         }
     });

@@ -25,12 +25,14 @@ void Light(Lighting& light) {
     light.haze = Color::Hex(0x2c2670).WithAlpha(0.7f);
     light.hazeDistance = 640;
     light.shadow = {0, 0.03f, 0.08f, 0.34f};
-    for (const float yaw : {30.f, 150.f, 210.f, 330.f}) light.floodlights.push_back(Heading(yaw) + kUp * 0.85f);
+    for (const float yaw : {30.f, 150.f, 210.f, 330.f})
+        light.floodlights.push_back(Heading(yaw) + kUp * 0.85f);
 }
 
 /// Brightest in the middle, where every tower is aimed.
 Color PoolOfLight(Vec3 at) {
-    return Mix(kWhite.Shaded(1.06f), {0.56f, 0.66f, 0.8f}, glm::smoothstep(18.f, plan::kStandsRadius + 6, glm::length(at)));
+    return Mix(kWhite.Shaded(1.06f), {0.56f, 0.66f, 0.8f},
+               glm::smoothstep(18.f, plan::kStandsRadius + 6, glm::length(at)));
 }
 
 void BuildNeon(Site& site, Arc arc, Vec2 at, Color color) {
@@ -51,7 +53,8 @@ void BuildRoof(Site& site, Arc arc, Vec2 back) {
     BuildNeon(site, arc, lip + Vec2(0, 1.2f), kCyan);
     BuildFlags(site, arc, lip + Vec2(1, 1), 7.5f);
     ForEachBay(arc, 7.5f, [&](Arc bay, int) {
-        Band(site.solid, kSteel.Shaded(1.7f), {bay.from, bay.from + 0.4f}, lip - Vec2(0, 0.2f), eaves - Vec2(0, 0.8f));
+        Band(site.solid, kSteel.Shaded(1.7f), {bay.from, bay.from + 0.4f}, lip - Vec2(0, 0.2f),
+             eaves - Vec2(0, 0.8f));
         site.At(bay.from + 3.75f, lip.x - 1, [&] {
             site.lamps.color = kWhite;
             Panel(site.lamps, kUp * (lip.y - 0.2f), {1.6f, 0.6f});
@@ -63,7 +66,8 @@ void BuildRoof(Site& site, Arc arc, Vec2 back) {
 
 void Build(Site& site) {
     BuildOutfield(site, {Color::Hex(0x3c9e44), Mowing::Rings, PoolOfLight});
-    const Tier lower{{}, {plan::kStandsRadius, 2}, 10, Color::Hex(0x6f7cab), {0.84f, 0.86f, 1}, {0.56f, 0.56f, 0.8f}};
+    const Tier lower{
+        {}, {plan::kStandsRadius, 2}, 10, Color::Hex(0x6f7cab), {0.84f, 0.86f, 1}, {0.56f, 0.56f, 0.8f}};
     Band(site.solid, kSteel, {}, lower.front, {lower.front.x, 0});
     BuildNeon(site, {}, lower.front, kCyan);
     BuildTier(site, lower);
@@ -77,7 +81,8 @@ void Build(Site& site) {
         BuildTier(site, upper);
         BuildRoof(site, side, upper.Back());
     }
-    for (const float yaw : {0.f, 180.f}) site.At(yaw, balcony.x + 2, [&] { BuildScoreboard(site, balcony.y + 1, 28, kSteel); });
+    for (const float yaw : {0.f, 180.f})
+        site.At(yaw, balcony.x + 2, [&] { BuildScoreboard(site, balcony.y + 1, 28, kSteel); });
     for (const float yaw : {30.f, 90.f, 150.f, 210.f, 270.f, 330.f})
         site.At(yaw, balcony.x + 18, [&] { BuildFloodlight(site, 50, kSteel.Shaded(1.6f), kGlare); });
 

@@ -40,8 +40,9 @@ void BuildSails(Site& site, Arc arc, Vec2 back) {
         site.solid.Surface(6, 1, sail);
         // Sunlight comes through the cloth, so the underside is not in shadow.
         site.lamps.color = kWhite;
-        Graded(site.lamps, {back.y, back.y + 7}, Color::Hex(0xa9bcd6), kWhite,
-               [&] { site.lamps.Surface(6, 1, [&](Vec2 at) { return sail({at.x, 1 - at.y}); }); });
+        Graded(site.lamps, {back.y, back.y + 7}, Color::Hex(0xa9bcd6), kWhite, [&] {
+            site.lamps.Surface(6, 1, [&](Vec2 at) { return sail({at.x, 1 - at.y}); });
+        });
     });
     ForEachBay({arc.from, arc.to + 15}, 15, [&](Arc bay, int) {
         site.At(bay.from, back.x, [&] {
@@ -68,7 +69,8 @@ void BuildGrandstand(Site& site, Arc arc, Vec2 foot) {
 
 void Build(Site& site) {
     BuildOutfield(site, {Color::Hex(0x58a838), Mowing::Chequers, [](Vec3) { return kWhite; }});
-    const Tier lower{{}, {plan::kStandsRadius, 1.8f}, 11, kConcrete, kWhite.Shaded(1.08f), kWhite.Shaded(0.94f)};
+    const Tier lower{{},        {plan::kStandsRadius, 1.8f}, 11,
+                     kConcrete, kWhite.Shaded(1.08f),        kWhite.Shaded(0.94f)};
     Band(site.solid, kTeal, {}, lower.front, {lower.front.x, 0});
     BuildTier(site, lower);
 
@@ -77,7 +79,8 @@ void Build(Site& site) {
     for (const Arc end : {Arc{157.5f, 210}, Arc{-22.5f, 30}}) {
         Band(site.solid, kConcrete, end, lower.Back() + Vec2(0, 1.2f), lower.Back());
         BuildFlags(site, end, lower.Back(), 3.75f);
-        site.At((end.from + end.to) / 2 + 8, lower.Back().x + 2, [&] { BuildScoreboard(site, 13, 26, kConcrete); });
+        site.At((end.from + end.to) / 2 + 8, lower.Back().x + 2,
+                [&] { BuildScoreboard(site, 13, 26, kConcrete); });
     }
     for (const float yaw : {36.f, 150.f, 216.f, 330.f, 93.f, 273.f})
         site.At(yaw, lower.Back().x + 20, [&] { BuildFloodlight(site, 52, kConcrete, kClear); });

@@ -82,15 +82,18 @@ void BuildPavilion(Site& site) {
     HippedRoof(site.solid, kTile, {0, kEaves, kDepth / 2 - 1}, {kWidth + 3, 6, kDepth + 5});
     for (int storey = 0; storey < 3; ++storey) {
         BuildWindows(site, kUp * (storey * kStorey + 2.7f), 11, 4);
-        Block(site.solid, kCream, {0, (storey + 1) * kStorey - 0.5f, -kBalcony / 2}, {kWidth, storey < 2 ? 1.3f : 0.6f, kBalcony});
+        Block(site.solid, kCream, {0, (storey + 1) * kStorey - 0.5f, -kBalcony / 2},
+              {kWidth, storey < 2 ? 1.3f : 0.6f, kBalcony});
     }
-    for (float x = -kWidth / 2; x <= kWidth / 2; x += 4) Block(site.solid, kCream, {x, 0, -kBalcony}, {0.4f, kEaves, 0.4f});
+    for (float x = -kWidth / 2; x <= kWidth / 2; x += 4)
+        Block(site.solid, kCream, {x, 0, -kBalcony}, {0.4f, kEaves, 0.4f});
     for (const float side : {-1.f, 1.f}) {
         const float x = side * (kWidth / 2 + 3.5f);
         Block(site.solid, kBrick.Shaded(1.08f), {x, 0, 1}, {8, kEaves + kStorey, 9});
         Block(site.solid, kCream, {x, kEaves + kStorey - 0.5f, 1}, {8.8f, 0.7f, 9.8f});
         HippedRoof(site.solid, kRoofGreen, {x, kEaves + kStorey + 0.2f, 1}, {10, 6, 10});
-        for (int storey = 0; storey < 4; ++storey) BuildWindows(site, {x, storey * kStorey + 2.5f, -3.5f}, 2, 3.4f);
+        for (int storey = 0; storey < 4; ++storey)
+            BuildWindows(site, {x, storey * kStorey + 2.5f, -3.5f}, 2, 3.4f);
     }
     BuildClockTower(site, {0, kEaves + 3, 2});
 }
@@ -139,7 +142,8 @@ void BuildCountryside(Site& site) {
     ForEachBay({}, 6.5f, [&](Arc plot, int index) {
         const float height = random.Range(17.f, 28.f);
         const Color leaves = Color::Hex(kLeaves[random.Range(0, static_cast<int>(std::size(kLeaves)))]);
-        site.At(plot.from, plan::kStandsRadius + (index % 2 ? 29 : 42), [&] { BuildTree(site, height, leaves, random); });
+        site.At(plot.from, plan::kStandsRadius + (index % 2 ? 29 : 42),
+                [&] { BuildTree(site, height, leaves, random); });
     });
     site.At(140, 170, [&] {
         Block(site.solid, Color::Hex(0xd9c3a0), Vec3{0}, {9, 36, 9});
@@ -161,7 +165,8 @@ void Build(Site& site) {
     Band(site.solid, kCream, {}, {plan::kStandsRadius, 1.4f}, {plan::kStandsRadius, 0});
     site.At(180, plan::kStandsRadius + 5, [&] { BuildPavilion(site); });
     for (const Arc arc : {Arc{-30, 30}, Arc{75, 120}, Arc{255, 300}}) BuildCoveredStand(site, arc);
-    for (const Arc arc : {Arc{30, 75}, Arc{120, 157.5f}, Arc{202.5f, 255}, Arc{300, 330}}) BuildTerrace(site, arc);
+    for (const Arc arc : {Arc{30, 75}, Arc{120, 157.5f}, Arc{202.5f, 255}, Arc{300, 330}})
+        BuildTerrace(site, arc);
     for (const float yaw : {45.f, 214.f})
         site.At(yaw, plan::kStandsRadius + 6, [&] { BuildScoreboard(site, 7, 19, kRoofGreen.Shaded(0.7f)); });
     BuildCountryside(site);

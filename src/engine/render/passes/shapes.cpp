@@ -44,7 +44,8 @@ Triangles RibbonShape(const Ribbon& ribbon, const View& view) {
         const float share = travelled[i] / travelled.back();
         const Vec3 along = path[std::min<size_t>(i + 1, path.size() - 1)] - path[i ? i - 1 : 0];
         const Vec3 across = Normalized(glm::cross(Normalized(along), view.eye - path[i])) *
-                            (Lerp(ribbon.startWidth, ribbon.endWidth, share) / 2) * view.Enlargement(path[i], ribbon.startWidth, ribbon.smallestShare);
+                            (Lerp(ribbon.startWidth, ribbon.endWidth, share) / 2) *
+                            view.Enlargement(path[i], ribbon.startWidth, ribbon.smallestShare);
         const Color color = Mix(ribbon.startColor, ribbon.endColor, share);
         band.vertices.push_back({path[i] - across, kUp, {share, 0}, color});
         band.vertices.push_back({path[i] + across, kUp, {share, 1}, color});
