@@ -27,7 +27,8 @@ struct Group {
     Group(std::string name, std::vector<std::shared_ptr<TournamentTeam>> entries, int numberAdvancingTeams,
           int pointsPerWin);
 
-    /// Ranks `teams` in place, by points and then by batting skill, and fills `winners`.
+    /// Ranks `teams` in place, by points and then by batting skill, and fills `winners`: from the top of the
+    /// table or, in a knockout round, with the sides that won their fixtures.
     void CalculateWinners();
     int GetPoints(const TournamentTeam& entry) const { return entry.GetPoints(pointsPerWin); }
     /// "Quarter-finals", "Semi-finals" or "Final".

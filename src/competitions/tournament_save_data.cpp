@@ -50,4 +50,8 @@ void TournamentSaveData::Validate() const {
     nrbf::Require(nrbf::IsIndex(currentGroup, tournament->groups) &&
                       nrbf::IsIndex(currentMatch, tournament->groups[currentGroup]->matches),
                   "The current fixture is not in the tournament");
+    const auto fixture = GetCurrentMatch();
+    const bool resumes = fixture->isMatchStarted && !fixture->isMatchComplete;
+    nrbf::Require(!resumes || (fixture->chasingStats && fixture->defendingStats),
+                  "The match in progress lacks a card");
 }

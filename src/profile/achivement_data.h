@@ -70,6 +70,7 @@ struct AchivementData {
 
     std::string ToString() const;
 
+    void Validate() const;
     SAVED_FIELDS(hasWonCWC, hasCenturion, hasWonWithoutLosingWicket, hasWonCWCUnbeaten, teamsUsedInCWC,
                  hasStarCenturion, teamsWonCWCWith, hasFinishedCWCMatch, hasStartedAMatch, hasFifty,
                  hasLostCWC, hasBoughtTeamCWC, hasCrackedScreen, hasWonCWCFinalLegendary,

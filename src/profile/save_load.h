@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 class SaveLoad {
 public:
     static std::string filePath();
+    /// "12/31/2025", in local time.
+    static std::string ShortDate(int64_t time);
     /// An unused path for a dated copy; `kind` is "BACKUP" or "BROKEN".
     static std::string DatedPath(std::string_view kind);
 

@@ -26,6 +26,7 @@ struct UnlockCode {
 
     /// Letter case, dashes and surrounding spaces make no difference.
     bool IsCodeDifferent(std::string_view text) const;
+    bool IsRedeemedInProfile() const;
     /// Accepts the text if it is this code and the code is unused; the profile then records it.
     bool UseCode(std::string_view text);
 

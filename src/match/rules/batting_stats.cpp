@@ -76,10 +76,15 @@ void BattingStats::PresetData(int wickets, int extraRuns, std::array<int, 2> not
     }
 }
 
+bool BattingStats::IsCreaseOnCard() const {
+    return nrbf::IsIndex(notOut[0], batters) && nrbf::IsIndex(notOut[1], batters) &&
+           nrbf::IsIndex(lastFacingBatter, batters);
+}
+
 void BattingStats::Validate() const {
-    nrbf::Require(nrbf::IsIndex(notOut[0], batters) && nrbf::IsIndex(notOut[1], batters) &&
-                      nrbf::IsIndex(lastFacingBatter, batters),
-                  "A batter at the crease is not on the card");
+    // Resuming a match makes up a ball record for each of these.
+    constexpr int kMostBalls = 10'000;
+    nrbf::Require(ballsBowled <= kMostBalls, "A card counts too many balls");
     nrbf::Require(wicketsFallen >= 0 && wicketsFallen <= std::ssize(batters),
                   "The wickets fallen do not fit the card");
 }

@@ -40,6 +40,8 @@ struct BattingStats {
                     const std::vector<std::vector<int>>& batterData,
                     const std::vector<std::shared_ptr<Bowler>>& bowlerTeam);
 
+    /// Whether play can go on from this card. That of an innings long over may name nobody.
+    bool IsCreaseOnCard() const;
     void Validate() const;
     SAVED_FIELDS(batters, notOut, wicketsFallen, ballsBowled, extras, lastFacingBatter, isEndOfOver);
 };

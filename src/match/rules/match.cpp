@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/random.h"
 
@@ -104,6 +105,10 @@ void Match::Validate() const {
     nrbf::Require(chasing && defending, "A match lacks a side");
     nrbf::Require(winConditions && loseConditions, "A match lacks its conditions");
     nrbf::Require(IsKnown(difficulty), "A match has an unknown difficulty");
+    nrbf::Require(std::isfinite(difficultyMultiplier), "A match's multiplier is not a number");
+    for (const auto& card : {chasingStats, innings.empty() ? nullptr : innings.back()->chasingStats}) {
+        nrbf::Require(!card || card->IsCreaseOnCard(), "A batter at the crease is not on the card");
+    }
 }
 
 std::string ToString(Match::DifficultyMode difficulty) {

@@ -25,23 +25,23 @@ void MarkNullWhenEmpty(std::vector<Field>& fields, const std::vector<size_t>& of
 }
 
 Type Describe(const bool*) {
-    return {Type::Kind::Bool, "System.Boolean", sizeof(bool)};
+    return {Type::Kind::Bool, "System.Boolean", sizeof(bool), wire::Primitive::Boolean};
 }
 
 Type Describe(const int32_t*) {
-    return {Type::Kind::Int32, "System.Int32", sizeof(int32_t)};
+    return {Type::Kind::Int32, "System.Int32", sizeof(int32_t), wire::Primitive::Int32};
 }
 
 Type Describe(const int64_t*) {
-    return {Type::Kind::Int64, "System.Int64", sizeof(int64_t)};
+    return {Type::Kind::Int64, "System.Int64", sizeof(int64_t), wire::Primitive::Int64};
 }
 
 Type Describe(const float*) {
-    return {Type::Kind::Single, "System.Single", sizeof(float)};
+    return {Type::Kind::Single, "System.Single", sizeof(float), wire::Primitive::Single};
 }
 
 Type Describe(const double*) {
-    return {Type::Kind::Double, "System.Double", sizeof(double)};
+    return {Type::Kind::Double, "System.Double", sizeof(double), wire::Primitive::Double};
 }
 
 Type Describe(const std::string*) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/nrbf/record.h"
+#include "platform/nrbf/wire.h"
 
 namespace nrbf {
 
@@ -32,6 +33,8 @@ struct Type {
     std::string name;
     /// The size of a slot.
     size_t size;
+    /// Set for the numbers and bool.
+    wire::Primitive primitive = wire::Primitive::None;
 
     struct RecordAccess {
         std::vector<Field> fields;
@@ -53,6 +56,11 @@ struct Type {
     } sequence;
 
     bool IsSequence() const { return kind == Kind::List || kind == Kind::Array; }
+    /// Whether the slot holds a text or a sequence with nothing in it.
+    bool IsEmpty(const void* slot) const {
+        if (kind == Kind::Text) return static_cast<const std::string*>(slot)->empty();
+        return IsSequence() && sequence.count(slot) == 0;
+    }
 };
 
 inline void* At(void* base, size_t offset) {

@@ -1,0 +1,23 @@
+#include "platform/nrbf/wire.h"
+
+namespace nrbf::wire {
+
+bool IsUtf8(std::string_view text) {
+    constexpr uint32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<uint8_t>(text[at++]);
+        const int length = std::countl_one(lead);
+        if (length == 0) continue;
+        if (length == 1 || length > 4) return false;
+        uint32_t code = lead & (0x7f >> length);
+        for (int i = 1; i < length; ++i) {
+            if (at == text.size() || (text[at] & 0xc0) != 0x80) return false;
+            code = code << 6 | (text[at++] & 0x3f);
+        }
+        const bool isSurrogate = code >= 0xd800 && code <= 0xdfff;
+        if (code < kSmallestOfLength[length] || code > 0x10ffff || isSurrogate) return false;
+    }
+    return true;
+}
+
+}  // namespace nrbf::wire
