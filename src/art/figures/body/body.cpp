@@ -36,46 +36,56 @@ private:
 
     /// The far form has four sides, which need to be squarer to keep the same bulk.
     Shell Limb(std::vector<Shell::Ring> rings, Joint joint, Joint other, float x) const {
-        return {std::move(rings), near_ ? 6 : 4, joint, other, x, near_ ? 0.9f : 0.45f};
+        return {std::move(rings), near_ ? 7 : 4, joint, other, x, near_ ? 1.f : 0.45f};
     }
 
     void AddTorso() {
-        const Shell::Ring seat{0.88f, 0.15f, 0.085f, 0, 1}, hem{1.02f, 0.186f, 0.126f, -0.004f, 1};
-        const Shell::Ring chest{1.42f, 0.212f, 0.138f, 0.012f}, shoulders{1.55f, 0.2f, 0.096f, -0.008f};
+        const Shell::Ring seat{0.9f, 0.178f, 0.112f, -0.008f, 1}, hem{1.02f, 0.186f, 0.126f, -0.004f, 1};
+        const Shell::Ring chest{1.42f, 0.212f, 0.138f, 0.012f}, shoulders{1.555f, 0.212f, 0.098f, -0.008f};
         if (!near_) {
             Shell{{seat, hem, chest, shoulders, {1.61f, 0, 0}}, 4, Chest, Hips, 0, 0.3f}.AddBandsTo(
                 mesh_, {Trousers, Shirt, Shirt, Trim});
             return;
         }
-        const Shell torso{.rings = {seat,
+        const Shell torso{.rings = {{0.86f, 0, 0, 0, 1},
+                                    seat,
                                     hem,
                                     {1.17f, 0.168f, 0.116f, 0.004f, 0.45f},
                                     {1.355f, 0.202f, 0.135f, 0.012f},
                                     chest,
                                     shoulders,
-                                    {1.6f, 0.088f, 0.078f, -0.008f},
-                                    {1.632f, 0.074f, 0.072f, -0.012f}},
+                                    {1.612f, 0.092f, 0.08f, -0.008f},
+                                    {1.645f, 0.076f, 0.074f, -0.012f}},
                           .joint = Chest,
                           .other = Hips,
                           .roundness = 0.7f};
         torso.AddTo(mesh_, [](int band, int face) {
-            if (band == 0) return Trousers;
-            const bool isPanel = band < 3 && face == 2, isChestBand = band == 3 && face <= 2;
-            const bool isYoke = band == 5 && face == 2, isCollar = band == 6;
+            if (band <= 1) return Trousers;
+            const bool isPanel = band < 4 && face == 2, isChestBand = band == 4 && face <= 2;
+            const bool isYoke = band == 6 && face == 2, isCollar = band == 7;
             return isPanel || isChestBand || isYoke || isCollar ? Trim : Shirt;
         });
     }
 
     void AddArm(const Side& side) {
         const Shell::Ring wrist{0.9f, 0.033f, 0.036f, 0, 1}, elbow{kElbowY, 0.048f, 0.052f, 0, 0.5f};
-        const Shell::Ring cuff{1.3f, 0.063f, 0.068f}, deltoid{1.51f, 0.074f, 0.08f}, top{1.575f, 0, 0};
+        const Shell::Ring cuff{1.3f, 0.063f, 0.068f}, deltoid{1.48f, 0.07f, 0.078f};
+        const Shell::Ring shoulder{1.54f, 0.066f, 0.066f, 0, 0, -side.sign * 0.018f},
+            top{1.572f, 0, 0, 0, 0, -side.sign * 0.05f};
         const float x = side.sign * kShoulderX;
         if (!near_)
             return Limb({wrist, elbow, deltoid, top}, side.arm, side.forearm, x)
                 .AddBandsTo(mesh_, {Sleeve, Shirt, Shirt});
-        Limb({wrist, {1.12f, 0.052f, 0.055f, 0, 1}, elbow, cuff, {1.335f, 0.067f, 0.072f}, deltoid, top},
+        Limb({wrist,
+              {1.12f, 0.052f, 0.055f, 0, 1},
+              elbow,
+              cuff,
+              {1.335f, 0.067f, 0.072f},
+              deltoid,
+              shoulder,
+              top},
              side.arm, side.forearm, x)
-            .AddBandsTo(mesh_, {Sleeve, Sleeve, Sleeve, Trim, Shirt, Shirt});
+            .AddBandsTo(mesh_, {Sleeve, Sleeve, Sleeve, Trim, Shirt, Shirt, Shirt});
     }
 
     void AddHand(const Side& side) {
@@ -105,7 +115,7 @@ private:
     void AddLeg(const Side& side) {
         const float x = side.sign * kThighX;
         const Shell::Ring ankle{0.085f, 0.055f, 0.06f, 0, 1}, knee{kKneeY, 0.07f, 0.078f, 0.005f, 0.5f};
-        const Shell::Ring calf{0.39f, 0.071f, 0.082f, -0.01f, 1}, thigh{0.85f, 0.098f, 0.112f};
+        const Shell::Ring calf{0.39f, 0.071f, 0.082f, -0.01f, 1}, thigh{0.82f, 0.098f, 0.11f};
         const Shell::Ring hip{1.03f, 0.07f, 0.095f};
         std::vector<Shell::Ring> rings =
             near_ ? std::vector{ankle, calf, knee, thigh, hip} : std::vector{ankle, knee, {1, 0.095f, 0.11f}};

@@ -66,8 +66,8 @@ void AddFace(MeshBuilder& mesh) {
 
 void AddPeak(MeshBuilder& mesh, Paint paint, float root, float length) {
     const auto at = [&](float side, bool tip) {
-        return tip ? Vec3{side * 0.07f, kBrowY - 0.006f, root + length}
-                   : Vec3{side * 0.108f, kBrowY + 0.012f, root - 0.05f};
+        return tip ? Vec3{side * 0.07f, kBrowY - 0.014f, root + length}
+                   : Vec3{side * 0.108f, kBrowY + 0.03f, root - 0.05f};
     };
     mesh.paletteSlot = static_cast<int>(paint);
     mesh.Quad(at(1, false), at(-1, false), at(-1, true), at(1, true));
@@ -109,7 +109,7 @@ void AddHelmet(MeshBuilder& mesh) {
                      .roundness = 0.9f};
     dome.AddTo(mesh, [](int band, int face) -> std::optional<Paint> {
         if (band == 0 && face <= 2) return std::nullopt;
-        return band == 1 && face == 0 ? Trim : Headgear;
+        return band >= 1 && face % 5 == 0 ? Trim : Headgear;
     });
     AddPeak(mesh, Headgear, 0.145f, 0.075f);
 

@@ -10,7 +10,7 @@ Vec3 Shell::PointAt(int ring, int corner) const {
     const Ring& r = rings[glm::clamp(ring, 0, static_cast<int>(rings.size()) - 1)];
     const Vec3 out = Heading((corner - 0.5f) * 360 / sides);
     const auto squared = [&](float v) { return std::copysign(std::pow(std::abs(v), roundness), v); };
-    return {x + r.halfWidth * squared(out.x), r.y, r.z + r.halfDepth * squared(out.z)};
+    return {x + r.x + r.halfWidth * squared(out.x), r.y, r.z + r.halfDepth * squared(out.z)};
 }
 
 Vec3 Shell::NormalAt(int ring, int corner) const {

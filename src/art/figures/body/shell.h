@@ -36,6 +36,7 @@ struct Shell {
         float z = 0;
         /// How much the ring follows `other` instead of `joint`.
         float blend = 0;
+        float x = 0;
     };
     /// `band` lies between ring `band` and the next. `face` counts facets from the front (0) round either
     /// side. Nothing leaves a hole.

@@ -9,7 +9,7 @@ using namespace rig;
 
 namespace {
 
-constexpr float kBallOfFoot = 0.14f;  ///< ahead of the ankle
+constexpr float kBallOfFoot = 0.18f;  ///< ahead of the ankle
 constexpr float kHandsApart = 0.11f;
 constexpr float kArmReach = (kShoulderY - kHandY) * 0.985f;
 

@@ -140,7 +140,7 @@ Stroke SlogSweep() {
     stroke.finish.chest = {-10, -52, -8};
     stroke.finish.head = {-24, -160, 0};
     stroke.finish.leadElbow = {-0.6f, -0.8f, 0.2f};
-    stroke.finish.bat = {{-0.06f, 1.36f, -0.16f}, -110, 48, 285};
+    stroke.finish.bat = {{-0.12f, 1.36f, -0.28f}, -110, 40, 270};
     return stroke;
 }
 
