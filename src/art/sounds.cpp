@@ -17,7 +17,7 @@ Recording RecordingOf(Sound sound) {
         case Sound::BatCrack: return {"bat-crack", 1};
         case Sound::Stumps: return {"stumps", 0.9f};
         case Sound::RunUp: return {"run-up", 0.5f};
-        case Sound::CrowdBed: return {"crowd-bed", 0.4f};
+        case Sound::CrowdBed: return {"crowd-bed", 0.25f};
         case Sound::CrowdCheer: return {"crowd-cheer", 0.7f};
         case Sound::Click: return {"click", 0.45f};
         case Sound::Chime: return {"chime", 0.6f};
@@ -50,7 +50,7 @@ std::string ClipOf(Sound sound) {
 }
 
 std::vector<std::string> MusicTracks() {
-    return {Asset("music-morning"), Asset("music-floodlights")};
+    return {Asset("music-first-over"), Asset("music-floodlights")};
 }
 
 std::vector<std::string> DjStings() {

@@ -20,6 +20,7 @@ void Knock(Tape& tape, double at, double hertz, double snap, double gain = 1, do
 Tape BatKnock() {
     Tape tape(0.5);
     Knock(tape, 0, 760, 1.5);
+    tape.Saturate(1.2);
     tape.AddReverb(0.08, 0.4);
     return tape;
 }
@@ -30,6 +31,7 @@ Tape BatCrack() {
     tape.Add(0, Ring(140, 0.03, 1.6), 0.7);
     // The far stand throws it back.
     Knock(tape, 0.21, 1120, 0.5, 0.09, 0.5);
+    tape.Saturate(0.7);
     tape.AddReverb(0.16, 0.8);
     return tape;
 }
@@ -43,6 +45,7 @@ Tape Stumps() {
     double gain = 0.4;
     for (const double at : {0.15, 0.22, 0.38, 0.46, 0.55, 0.6})
         Knock(tape, at, Between(1500, 2300), 1, gain *= 0.75, Between(-0.6, 0.6));
+    tape.Saturate(1);
     tape.AddReverb(0.12, 0.6);
     return tape;
 }

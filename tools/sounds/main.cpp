@@ -18,7 +18,7 @@ constexpr struct {
     {"chime", Chime, 0.7},
     {"crowd-bed", CrowdBed, 0.6},
     {"crowd-cheer", CrowdCheer, 0.75},
-    {"music-morning", MorningSession, 0.85},
+    {"music-first-over", FirstOver, 0.85},
     {"music-floodlights", UnderFloodlights, 0.85},
     {"dj-horns", DjHorns, 0.4},
     {"dj-drums", DjDrums, 0.4},

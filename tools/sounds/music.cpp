@@ -77,7 +77,7 @@ void DanceBeat(Band& band, int bar, double gain) {
 }  // namespace
 
 /// A calypso: four bars in, verse, chorus, verse.
-Tape MorningSession() {
+Tape FirstOver() {
     const Chord verse[] = {kC, kF, kG, kC, kC, kF, kG, kC}, chorus[] = {kF, kG, kEm, kAm, kDm, kG, kC, kC};
     const std::string opening = "76 3 79 3 76 2 72 4 74 2 76 2  77 3 81 3 77 2 72 6 0 2 ";
     const std::string verseTune = opening + "74 3 79 3 74 2 71 4 72 2 74 2  76 3 72 3 67 8 0 2 " + opening +

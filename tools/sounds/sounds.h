@@ -12,7 +12,7 @@ synth::Tape Chime();
 synth::Tape CrowdBed();
 synth::Tape CrowdCheer();
 
-synth::Tape MorningSession();
+synth::Tape FirstOver();
 synth::Tape UnderFloodlights();
 synth::Tape DjHorns();
 synth::Tape DjDrums();

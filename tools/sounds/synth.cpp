@@ -113,6 +113,12 @@ void Tape::Add(double at, const Note& note, double gain, double pan) {
     }
 }
 
+void Tape::Saturate(double ceiling) {
+    for (auto& channel : channels_) {
+        for (float& sample : channel) sample = static_cast<float>(ceiling * std::tanh(sample / ceiling));
+    }
+}
+
 void Tape::AddReverb(double wet, double decaySeconds) {
     constexpr size_t kDelays[2][6] = {{1301, 1619, 1987, 2357, 2903, 3571},
                                       {1361, 1693, 1901, 2477, 2801, 3691}};

@@ -56,6 +56,8 @@ public:
 
     /// `pan` runs from -1 (left) to 1.
     void Add(double at, const Note& note, double gain = 1, double pan = 0);
+    /// Rounds off whatever rises towards `ceiling`, so that a sharp sound can be made louder.
+    void Saturate(double ceiling);
     void AddReverb(double wet, double decaySeconds);
     /// Writes a 16-bit WAV whose loudest sample is `peak`. Throws when it cannot.
     void Save(const std::string& file, double peak) const;
