@@ -6,6 +6,7 @@
 #include "competitions/tournament_stub.h"
 #include "data/d_cricketer.h"
 #include "data/master_list.h"
+#include "engine/render/bitmap.h"
 #include "support/sandbox.h"
 
 namespace {
@@ -79,6 +80,29 @@ TEST_F(ShippedLeagues, ChargeMoreForStrongerSidesAndLetANewPlayerIn) {
         EXPECT_TRUE(std::ranges::is_sorted(teams, {}, [](const auto& team) { return team->info->cost; }))
             << league.name;
         EXPECT_LE(teams.front()->info->cost, 100) << league.name;
+    }
+}
+
+TEST_F(ShippedLeagues, StartATournamentWithTheirFirstSideStandingInForThePlayers) {
+    for (const League& league : MasterList::masterList->leagues) {
+        const auto pool = league.pool->NewPool();
+        ASSERT_TRUE(pool->Load()) << league.name;
+        EXPECT_EQ(pool->myTeam, league.teams.front()->info) << league.name;
+    }
+}
+
+TEST_F(ShippedLeagues, HaveADistinctPictureForEveryLeagueTeamAndCountry) {
+    std::vector<std::string> pictures;
+    for (const League& league : MasterList::masterList->leagues) pictures.push_back(league.logo);
+    for (const auto& [id, team] : MasterList::teamDatabase) pictures.push_back(team->logoSprite);
+    for (int i = 0; i < DCricketer::kNationalityCount; ++i)
+        pictures.push_back(FlagPicture(DCricketer::eNationality(i)));
+
+    std::set<std::string> seen;
+    for (const std::string& picture : pictures) {
+        const auto bitmap = engine::Bitmap::FromAsset(picture, {48, 48});
+        EXPECT_GT(bitmap.At(24, 16).a, 0.9f) << picture;
+        EXPECT_TRUE(seen.insert(bitmap.ToPng()).second) << picture;
     }
 }
 
