@@ -65,7 +65,7 @@ void BuildRope(MeshBuilder& b) {
     constexpr float kCushion = 0.26f;
     b.smooth = false;
     ForEachBay({}, 3.75f, [&](Arc cushion, int index) {
-        b.color = Color::Hex(index % 2 ? 0xffffff : 0x2458d8);
+        b.color = Color::Hex(index % 2 ? 0xf4f4f0 : 0xd5dfee);
         b.Lathe({{kRopeRadius + kCushion, 0}, {kRopeRadius, kCushion}, {kRopeRadius - kCushion, 0}}, 1,
                 cushion);
     });
@@ -81,7 +81,7 @@ Color PitchColor(Vec2 uv) {
     const auto patch = [&](Vec2 centre, Vec2 radii) {
         return Clamp01(1.1f - glm::length((folded - centre) / radii) + grain * 0.45f);
     };
-    Color color = Color::Hex(0xdcc48e).Shaded(1 + grain * 0.035f + streaks * 0.025f);
+    Color color = Color::Hex(0xd2b982).Shaded(1 + grain * 0.035f + streaks * 0.025f);
     const float grassiness = glm::smoothstep(0.5f, 1.15f, folded.x / (kPitchWidth / 2) + streaks * 0.15f);
     color = Mix(color, Color::Hex(0xadb866), grassiness * 0.6f);
     const float wear = std::max({patch({0, kCreaseZ + 0.2f}, {1.2f, 0.9f}),
@@ -94,7 +94,7 @@ Color PitchColor(Vec2 uv) {
 
 void BuildMarkings(MeshBuilder& b) {
     // Lines across the pitch are seen edge on, so they are painted wider.
-    constexpr float kAcross = 0.13f;
+    constexpr float kAcross = 0.11f;
     constexpr float kAlong = 0.07f;
     constexpr float kReturnX = kPitchWidth * 0.38f;
     constexpr float kReturnLength = kStumpsZ - kCreaseZ + 1.2f;

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSmallestBallShare = 0.013f;  ///< of the view's height
+constexpr float kSmallestBallShare = 0.017f;  ///< of the view's height
 
 MeshRenderer& AddCaster(Object& object, MeshPtr mesh) {
     auto& renderer = object.Add<MeshRenderer>(std::move(mesh));
@@ -29,9 +29,9 @@ void BuildStump(MeshBuilder& b) {
         b.Cylinder(kUp * (from - 0.5f) * plan::kStumpHeight, kUp * (to - 0.5f) * plan::kStumpHeight,
                    kStumpRadius, 7);
     };
-    band(0xfffaf0, 0, 0.42f);
-    band(0x1547c4, 0.42f, 0.78f);
-    band(0xffc62e, 0.78f, 1);
+    band(0xffffff, 0, 0.55f);
+    band(0x14203f, 0.55f, 0.74f);
+    band(0xffffff, 0.74f, 1);
 }
 
 void BuildBall(MeshBuilder& b) {
@@ -39,6 +39,10 @@ void BuildBall(MeshBuilder& b) {
     b.Sphere(Vec3{0}, plan::kBallRadius, 14);
     b.color = Color::Hex(0x9aa39a);
     b.Cylinder(kRight * -0.008f, kRight * 0.008f, kSeamRadius, 14);
+    // An inside-out shell shows only as a dark rim, which sets the ball off from the pitch and the crowd.
+    b.color = Color::Hex(0x141c28);
+    b.Edited([&] { b.Sphere(Vec3{0}, plan::kBallRadius * 1.2f, 14); },
+             [](Vertex& vertex) { vertex.position = -vertex.position; });
 }
 
 Bitmap PaintTarget() {
@@ -72,7 +76,7 @@ MeshRenderer& DressAsBall(Object& object) {
 
 std::vector<Material> BallMaterials() {
     // Brighter than any real colour, so that the shaded side still stands out.
-    constexpr float kGlow = 1.35f;
+    constexpr float kGlow = 1.5f;
     std::vector<Material> materials;
     for (const uint32_t color : {0xffffff, 0xe01e24, 0xff4f9e})
         materials.push_back({.color = Color::Hex(color).Shaded(kGlow), .fogged = false});
@@ -85,7 +89,7 @@ TrailRenderer& AddBallTrail(Object& ball) {
     trail.endWidth = plan::kBallRadius * 0.4f;
     trail.startColor = Color::Hex(0xfff6c8).WithAlpha(0.85f);
     trail.endColor = Color::Hex(0xff9a1f).WithAlpha(0);
-    trail.smallestShare = kSmallestBallShare * 0.7f;
+    trail.smallestShare = kSmallestBallShare * 0.6f;
     return trail;
 }
 
@@ -93,7 +97,7 @@ MeshRenderer& DressAsBallShadow(Object& object) {
     static const auto mesh =
         Mesh::Make([](MeshBuilder& b) { b.Rectangle(Vec3{0}, Vec2{plan::kBallRadius * 6}); });
     auto& renderer = AddMarking(object, mesh, Color::Hex(0x04120c).WithAlpha(0.75f), SoftSpot());
-    renderer.smallestShare = kSmallestBallShare * 3;
+    renderer.smallestShare = kSmallestBallShare * 2;
     return renderer;
 }
 

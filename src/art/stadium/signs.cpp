@@ -48,7 +48,7 @@ Bitmap PaintSponsorBoards() {
 
 Bitmap PaintScoreboard(const std::string& title, const std::string& logo) {
     Bitmap screen = Bitmap::FromSvg(R"svg(<svg width="640" height="320">
-        <linearGradient id="g" x1="0" y1="0" x2="1" y2="1">
+        <linearGradient id="g" gradientUnits="userSpaceOnUse" x1="200" y1="0" x2="440" y2="320">
             <stop offset="0" stop-color="#1a54d6"/><stop offset="1" stop-color="#081646"/></linearGradient>
         <rect width="640" height="320" fill="url(#g)"/>
         <path d="M0 0h150L40 320H0zM520 320L630 0h10v320z" fill="#fff" fill-opacity="0.08"/>

@@ -13,7 +13,7 @@ struct Site {
     engine::MeshBuilder grass;
     /// Plain colours in the sun's light.
     engine::MeshBuilder solid;
-    /// The same, for trimmings that only the highest quality shows.
+    /// The same, for trimmings that the lowest quality leaves out.
     engine::MeshBuilder detail;
     /// Plain colours that shine by themselves.
     engine::MeshBuilder lamps;

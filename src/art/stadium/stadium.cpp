@@ -73,7 +73,7 @@ Object& AddStadium(Object& parent, Venue venue) {
     };
     add("grass", model.grass, {.texture = GrassTexture()});
     add("structure", model.solid, {});
-    add("trimmings", model.detail, {.doubleSided = true}).lowestQuality = Quality::kHigh;
+    add("trimmings", model.detail, {.doubleSided = true}).lowestQuality = Quality::kMedium;
     add("lamps", model.lamps, {.lit = false});
     add("sponsors", model.sponsors, {.texture = SponsorBoards(), .lit = false});
     add("clouds", model.clouds, Material::Overlay(kWhite, CloudTexture())).material.order = -5;

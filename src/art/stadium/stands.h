@@ -31,7 +31,7 @@ void BuildSuites(Site& site, engine::Arc arc, engine::Vec2 foot, float height, e
 void BuildFloodlight(Site& site, float height, engine::Color mast, engine::Color glare);
 void BuildScoreboard(Site& site, float footHeight, float width, engine::Color frame);
 
-/// Bunting for the highest quality: a flag on a pole at every `degrees` of the arc.
+/// A flag on a pole at every `degrees` of the arc.
 void BuildFlags(Site& site, engine::Arc arc, engine::Vec2 foot, float degrees);
 
 }  // namespace art

@@ -9,9 +9,9 @@ class Quality {
 public:
     /// Plain edges and simple shadows.
     static constexpr int kLow = 0;
-    /// Smoothed edges, and every figure's own shadow.
+    /// Smoothed edges, a true shadow for everything, and the scenery's finer detail.
     static constexpr int kMedium = 2;
-    /// Also soft shadows and the scenery's finer detail.
+    /// Also soft or floodlit shadows, and the darkened corners of a television lens.
     static constexpr int kHigh = 4;
 
     static int Level() { return level_; }

@@ -97,6 +97,11 @@ void Renderer::Passes::DrawView(const Camera& camera, const DrawList& list, Pixe
     drawWhile([](const Material&) { return true; });
     for (const Ribbon* ribbon : list.ribbons) surfaces.Draw(RibbonShape(*ribbon, view), ribbon->material);
     letters.Draw(surfaces, view, list.texts);
+    if (list.lighting && Quality::Level() >= Quality::kHigh) {
+        Material lens = Material::Overlay(kWhite);
+        lens.onTop = true;
+        surfaces.Draw(VignetteShape(view, camera.nearPlane * 2), lens);
+    }
 }
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}

@@ -77,14 +77,15 @@ void Build(Site& site) {
     const Vec2 balcony = lower.Back() + Vec2(-0.5f, 4.2f);
     BuildNeon(site, {}, balcony + Vec2(0, 0.2f), kMagenta);
     for (const Arc side : {Arc{15, 165}, Arc{195, 345}}) {
-        const Tier upper{side, balcony, 13, Color::Hex(0x4d578a), {0.66f, 0.6f, 0.88f}, {0.26f, 0.27f, 0.5f}};
+        const Tier upper{
+            side, balcony, 13, Color::Hex(0x4d578a), {0.78f, 0.72f, 0.98f}, {0.36f, 0.37f, 0.62f}};
         BuildTier(site, upper);
         BuildRoof(site, side, upper.Back());
     }
     for (const float yaw : {0.f, 180.f})
         site.At(yaw, balcony.x + 2, [&] { BuildScoreboard(site, balcony.y + 1, 28, kSteel); });
     for (const float yaw : {30.f, 90.f, 150.f, 210.f, 270.f, 330.f})
-        site.At(yaw, balcony.x + 18, [&] { BuildFloodlight(site, 50, kSteel.Shaded(1.6f), kGlare); });
+        site.At(yaw, balcony.x + 18, [&] { BuildFloodlight(site, 45, kSteel.Shaded(1.6f), kGlare); });
 
     BuildLand(site, Color::Hex(0x10162e));
     BuildSkyline(site, {140, 225}, Color::Hex(0x171b45), Color::Hex(0xffd98c));

@@ -19,7 +19,7 @@ void Light(Lighting& light) {
     light.towardsSun = {-0.62f, 0.8f, -0.2f};
     light.sun = {0.5f, 0.47f, 0.4f};
     light.skyLight = {0.68f, 0.71f, 0.76f};
-    light.groundLight = {0.62f, 0.66f, 0.62f};
+    light.groundLight = {0.72f, 0.73f, 0.74f};
     light.zenith = Color::Hex(0x1661d4);
     light.midSky = Color::Hex(0x5cb0f7);
     light.horizon = Color::Hex(0xd4eeff);
@@ -83,11 +83,11 @@ void Build(Site& site) {
                 [&] { BuildScoreboard(site, 13, 26, kConcrete); });
     }
     for (const float yaw : {36.f, 150.f, 216.f, 330.f, 93.f, 273.f})
-        site.At(yaw, lower.Back().x + 20, [&] { BuildFloodlight(site, 52, kConcrete, kClear); });
+        site.At(yaw, lower.Back().x + 20, [&] { BuildFloodlight(site, 47, kConcrete, kClear); });
 
     BuildLand(site, Color::Hex(0x7d9a78));
-    BuildSkyline(site, {135, 215}, Color::Hex(0xa9c2dc), Color::Hex(0x4d86bd));
-    BuildSkyline(site, {-40, 35}, Color::Hex(0xb9c8d8), Color::Hex(0x4d86bd));
+    BuildSkyline(site, {135, 215}, Color::Hex(0x6fa9e6), Color::Hex(0xeaf6ff));
+    BuildSkyline(site, {-40, 35}, Color::Hex(0x7fb2e4), Color::Hex(0xeaf6ff));
     BuildClouds(site, 16, kWhite, Color::Hex(0xc9dff7));
 }
 

@@ -11,23 +11,23 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kBrick = Color::Hex(0xb85c3c);
+constexpr Color kBrick = Color::Hex(0xcc6a42);
 constexpr Color kCream = Color::Hex(0xfff4dc);
 constexpr Color kRoofGreen = Color::Hex(0x2f7a62);
 constexpr Color kTile = Color::Hex(0x9c4030);
 constexpr Color kLampLit = Color::Hex(0xffd98a);
 constexpr Color kEveningLight{1.1f, 0.98f, 0.82f};
-constexpr float kSunYaw = 236;
+constexpr float kSunYaw = 228;
 
 void Light(Lighting& light) {
-    light.towardsSun = Heading(kSunYaw + 20) + kUp * 0.5f;
-    light.sun = {0.78f, 0.56f, 0.26f};
+    light.towardsSun = Heading(kSunYaw + 20) + kUp * 0.55f;
+    light.sun = {0.7f, 0.55f, 0.28f};
     light.skyLight = {0.74f, 0.7f, 0.7f};
-    light.groundLight = {0.66f, 0.6f, 0.5f};
+    light.groundLight = {0.92f, 0.8f, 0.64f};
     light.zenith = Color::Hex(0x4a68b8);
     light.midSky = Color::Hex(0xeeb09a);
     light.horizon = Color::Hex(0xffd27e);
-    light.sunGlow = {0.3f, 0.2f, 0.02f};
+    light.sunGlow = {0.3f, 0.24f, 0.02f};
     light.haze = Color::Hex(0xf8c48e).WithAlpha(0.72f);
     light.hazeDistance = 620;
     light.shadow = {0.06f, 0.05f, 0.16f, 0.4f};
@@ -155,7 +155,7 @@ void BuildCountryside(Site& site) {
     BuildClouds(site, 13, Color::Hex(0xfff0d0), Color::Hex(0xf29a80));
     site.At(kSunYaw, 600, [&] {
         site.glow.color = Color::Hex(0xffc060);
-        for (const float size : {420.f, 130.f, 90.f}) Panel(site.glow, kUp * 165.f, Vec2{size});
+        for (const float size : {110.f, 70.f}) Panel(site.glow, kUp * 150.f, Vec2{size});
     });
 }
 

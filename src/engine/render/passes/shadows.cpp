@@ -13,7 +13,7 @@ namespace {
 constexpr float kShadowHeight = 0.03f;  ///< clear of the pitch and its markings
 constexpr float kLowestLight = 0.2f;    ///< sine of the elevation; keeps shadows finite
 /// Shares of the view's height below which a caster gets no outline on Low, and only one on High.
-constexpr float kOutlineSize = 0.16f;
+constexpr float kOutlineSize = 0.1f;
 constexpr float kSoftSize = 0.12f;
 constexpr float kSunSpread = 0.03f;
 constexpr int kSoftLayers = 3;

@@ -32,6 +32,22 @@ Triangles SkyShape(const Lighting& lighting, Vec3 eye, float radius) {
     return builder.Take();
 }
 
+Triangles VignetteShape(const View& view, float distance) {
+    // Radii are in halves of the view, so its corners lie at about 1.41.
+    constexpr float kClearRadius = 0.8f;
+    constexpr float kDarkRadius = 1.5f;
+    constexpr Color kDark{0, 0.02f, 0.08f, 0.5f};
+    MeshBuilder builder;
+    builder.Edited([&] { builder.Ring(Vec3{0}, kClearRadius, kDarkRadius, 16); },
+                   [&](Vertex& vertex) {
+                       const Vec3 at = vertex.position;
+                       const Vec3 seen{at.x / view.projection[0][0], at.z / view.projection[1][1], 1};
+                       vertex.color = glm::length(at) > 1 ? kDark : kDark.WithAlpha(0);
+                       vertex.position = view.eye + view.rotation * seen * distance;
+                   });
+    return builder.Take();
+}
+
 Triangles RibbonShape(const Ribbon& ribbon, const View& view) {
     const std::vector<Vec3> path = ribbon.Path();
     std::vector<float> travelled(path.size(), 0);

@@ -8,6 +8,8 @@ namespace engine {
 
 /// A dome of that radius around the eye.
 Triangles SkyShape(const Lighting& lighting, Vec3 eye, float radius);
+/// Darkens the view towards its corners.
+Triangles VignetteShape(const View& view, float distance);
 Triangles RibbonShape(const Ribbon& ribbon, const View& view);
 
 }  // namespace engine
