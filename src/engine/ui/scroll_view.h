@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -40,7 +41,7 @@ private:
     float velocity_ = 0;
     float lag_ = 0;
     bool flung_ = false;
-    Ref<Entity> toReveal_;
+    Ref<Object> toReveal_;
 };
 
 }  // namespace engine

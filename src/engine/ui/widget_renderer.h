@@ -9,16 +9,11 @@ namespace engine {
 /// Draws the canvases. It holds textures and programs, so it lives within the GL context's life.
 class WidgetRenderer {
 public:
-    struct Statistics {
-        int drawCalls = 0;
-        int triangles = 0;
-    };
-
     WidgetRenderer();
     ~WidgetRenderer();
 
-    /// Over whatever the bound framebuffer holds. Leaves blending, scissor, culling and the depth test off.
-    Statistics Draw(PixelSize target);
+    /// Over whatever the bound framebuffer holds. Leaves premultiplied blending on and the depth test off.
+    void Draw(PixelSize target);
 
 private:
     struct Resources;
