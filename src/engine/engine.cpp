@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/ui/widget_input.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ void Engine::RunFrame(float realSeconds) {
     Time::BeginFrame(realSeconds);
     InputFeed::BeginFrame();
     world.StartComponents();
+    world.Call(RouteInputToWidgets);
     if (deliverAnswers_) world.Call(deliverAnswers_);
     physics_->Advance(world);
     world.StartComponents();

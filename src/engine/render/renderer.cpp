@@ -124,10 +124,8 @@ void Renderer::Draw(PixelSize size) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    passes_->widgets.Draw(size_);
     statistics_ = gpu::FrameStatistics();
-    const auto widgets = passes_->widgets.Draw(size_);
-    statistics_.drawCalls += widgets.drawCalls;
-    statistics_.triangles += widgets.triangles;
 }
 
 void Renderer::Finish() {

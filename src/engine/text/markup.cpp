@@ -33,12 +33,15 @@ std::optional<Color> ParseColor(std::string_view value) {
 struct Style {
     std::vector<Color> colors;
     bool bold = false;
+    bool big = false;
 
     /// False for something that only looks like a tag.
     bool Apply(std::string_view tag) {
         constexpr std::string_view kColorTag = "color=";
         if (tag == "b" || tag == "/b") {
             bold = tag == "b";
+        } else if (tag == "big" || tag == "/big") {
+            big = tag == "big";
         } else if (tag == "/color" && !colors.empty()) {
             colors.pop_back();
         } else {
@@ -51,7 +54,7 @@ struct Style {
     }
 
     TextRun Run(std::string_view text) const {
-        return {text, colors.empty() ? std::nullopt : std::optional(colors.back()), bold};
+        return {text, colors.empty() ? std::nullopt : std::optional(colors.back()), bold, big};
     }
 };
 

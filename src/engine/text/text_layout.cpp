@@ -1,6 +1,7 @@
 #include "engine/text/text_layout.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/text/markup.h"
 #include "engine/text/utf8.h"
@@ -11,32 +12,32 @@ namespace {
 constexpr float kSlack = 0.05f;  // a text must fit the very width it asked for, whatever the rounding
 constexpr float kSmallestShare = 0.5f;
 constexpr float kShrinkStep = 0.94f;
-constexpr float kInlineIconEms = 0.86f;
+constexpr float kInlineIconScale = 0.86f;
+constexpr float kBigScale = 2.6f;
 constexpr char32_t kEllipsis = 0x2026;
 
 struct Letter {
     char32_t character;
     Font font;
+    float scale;
     float advanceEms;
     std::optional<Color> color;
 };
 
 using Letters = std::vector<Letter>;
 
-Letter MakeLetter(char32_t character, Font wanted, const TextFormat& format, std::optional<Color> color) {
-    const Font font = FontFor(character, wanted);
-    const float scale = font == Font::Icons ? kInlineIconEms : 1;
-    return {character, font, Advance(character, font) * scale + format.letterSpacing, color};
+Letter MakeLetter(char32_t character, const TextFormat& format, const TextRun& style) {
+    const Font font = FontFor(character, style.bold && format.font == Font::Text ? Font::Bold : format.font);
+    const float scale = (font == Font::Icons ? kInlineIconScale : 1) * (style.big ? kBigScale : 1);
+    return {character, font, scale, Advance(character, font) * scale + format.letterSpacing, style.color};
 }
 
 Letters ReadLetters(std::string_view text, const TextFormat& format) {
     Letters letters;
     for (TextRun run : ParseMarkup(text)) {
-        const Font font = run.bold && format.font == Font::Text ? Font::Bold : format.font;
         while (!run.text.empty()) {
             const char32_t character = TakeCharacter(run.text);
-            if (character == '\r') continue;
-            letters.push_back(MakeLetter(character == '\t' ? ' ' : character, font, format, run.color));
+            if (character != '\r') letters.push_back(MakeLetter(character == '\t' ? ' ' : character, format, run));
         }
     }
     return letters;
@@ -75,22 +76,21 @@ std::vector<Line> BreakLines(const Letters& letters, const TextFormat& format, f
 
 TextLayout Place(const Letters& letters, const TextFormat& format, float width) {
     const std::vector<Line> lines = BreakLines(letters, format, width);
-    const float lineHeight = format.size * format.lineSpacing;
     TextLayout layout{.size = format.size, .lines = static_cast<int>(lines.size())};
-    layout.extent = {std::ranges::max(lines, {}, &Line::width).width, lineHeight * layout.lines};
-
-    float middle = lineHeight / 2;
+    layout.extent.x = std::ranges::max(lines, {}, &Line::width).width;
     for (const Line& line : lines) {
-        float x = (layout.extent.x - line.width) * Fraction(format.align);
-        for (size_t i = line.begin; i < line.end; ++i) {
-            const Letter& letter = letters[i];
-            const float em = format.size * (letter.font == Font::Icons ? kInlineIconEms : 1);
+        const auto onLine = std::span(letters).subspan(line.begin, line.end - line.begin);
+        float height = format.size * format.lineSpacing;
+        for (const Letter& letter : onLine) height = std::max(height, format.size * format.lineSpacing * letter.scale);
+
+        Vec2 middle((layout.extent.x - line.width) * Fraction(format.align), layout.extent.y + height / 2);
+        for (const Letter& letter : onLine) {
+            const float em = format.size * letter.scale;
             if (letter.character != ' ')
-                layout.glyphs.push_back(
-                    {letter.character, letter.font, em, {x, middle + em * kCapitalMiddleEms}, letter.color});
-            x += letter.advanceEms * format.size;
+                layout.glyphs.push_back({letter.character, letter.font, em, middle + Vec2(0, em * kCapitalMiddleEms), letter.color});
+            middle.x += letter.advanceEms * format.size;
         }
-        middle += lineHeight;
+        layout.extent.y += height;
     }
     return layout;
 }
@@ -103,7 +103,7 @@ bool Fits(const TextLayout& layout, Vec2 room) {
 TextLayout CutShort(const Letters& letters, const TextFormat& format, Vec2 room) {
     const auto keeping = [&](size_t count) {
         Letters kept(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(count));
-        kept.push_back(MakeLetter(kEllipsis, format.font, format, std::nullopt));
+        kept.push_back(MakeLetter(kEllipsis, format, {}));
         return Place(kept, format, room.x);
     };
     size_t fitting = 0, tooMany = letters.size();

@@ -21,6 +21,8 @@ public:
     bool interactable = true;
     /// Off for something that is still to be read when it cannot be pressed, such as a card.
     bool dimsWhenDisabled = true;
+    /// Off where something else decides what Enter and Escape do.
+    bool answersKeys = true;
 
     /// Makes `action` the only thing a click does; an empty one leaves nothing.
     void SetAction(std::function<void()> action);

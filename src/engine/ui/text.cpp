@@ -8,6 +8,7 @@ float Text::NaturalWidth() const {
 }
 
 float Text::HeightAt(float width) const {
+    if (format.wrap && text.empty()) return 0;
     DropStaleMeasures();
     if (!format.wrap || width >= measures_.natural.x) return measures_.natural.y;
     if (measures_.wrapped.x != width) measures_.wrapped = {width, LayOutText(text, format, width).extent.y};

@@ -91,7 +91,7 @@ void PressByKey(Key key, std::string_view name) {
     if (!Input::Get(key).down) return;
     Ref<Button> frontmost;
     for (const ReachableButton& reachable : ReachableButtons()) {
-        if (reachable.name == name) frontmost = reachable.button;
+        if (reachable.name == name && reachable.button->answersKeys) frontmost = reachable.button;
     }
     if (!frontmost) return;
     Input::Claim(key);

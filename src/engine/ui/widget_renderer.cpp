@@ -54,10 +54,10 @@ void Scissor(const Area& clip, PixelSize target) {
 }  // namespace
 
 struct WidgetRenderer::Resources {
-    using Vertex = DrawList::Vertex;
+    using Vertex = TriangleList::Vertex;
 
     SpriteCache sprites;
-    DrawList list;
+    TriangleList list;
     gpu::Shader textured{kVertexShader, kTexturedShader};
     gpu::Shader flat{kVertexShader, kFlatShader};
     gpu::Geometry geometry{sizeof(Vertex),
@@ -70,8 +70,8 @@ struct WidgetRenderer::Resources {
         PaintScreen(screen, sprites, list);
     }
 
-    void Submit(const DrawList::Batch& batch, PixelSize target) {
-        const DrawList::Surface& surface = batch.surface;
+    void Submit(const TriangleList::Batch& batch, PixelSize target) {
+        const TriangleList::Surface& surface = batch.surface;
         (surface.isTextured ? textured : flat).Use();
         if (surface.texture)
             surface.texture->Bind();
@@ -109,7 +109,7 @@ void WidgetRenderer::Draw(PixelSize target) {
         shader->Set("windowSize", Vec2(target));
     }
     resources.geometry.Upload(resources.list.vertices, resources.list.indices);
-    for (const DrawList::Batch& batch : resources.list.batches) resources.Submit(batch, target);
+    for (const TriangleList::Batch& batch : resources.list.batches) resources.Submit(batch, target);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
 }

@@ -75,7 +75,7 @@ Area Filled(Area area, Image::Direction direction, float amount) {
 /// Paints one widget in its own pixels, which are the window's unless it is scaled or turned.
 class WidgetPainter {
 public:
-    WidgetPainter(const PlacedWidget& widget, float pixelsPerUnit, SpriteCache& sprites, DrawList& list)
+    WidgetPainter(const PlacedWidget& widget, float pixelsPerUnit, SpriteCache& sprites, TriangleList& list)
         : widget_(widget), sprites_(sprites), list_(list), shade_(ShadeOf(widget)) {
         const Affine& pose = widget.toWindow;
         isUpright_ = pose.x == Vec2(pixelsPerUnit, 0) && pose.y == Vec2(0, pixelsPerUnit);
@@ -247,7 +247,7 @@ private:
 
     const PlacedWidget& widget_;
     SpriteCache& sprites_;
-    DrawList& list_;
+    TriangleList& list_;
     Shade shade_;
     bool isUpright_;
     float scale_;  ///< own pixels per canvas unit
@@ -257,7 +257,7 @@ private:
 
 }  // namespace
 
-void PaintScreen(const Screen& screen, SpriteCache& sprites, DrawList& list) {
+void PaintScreen(const Screen& screen, SpriteCache& sprites, TriangleList& list) {
     for (const PlacedWidget& widget : screen.Widgets()) {
         const Area reach = widget.bounds.Grown(kOverhangUnits * screen.PixelsPerUnit());
         if (widget.opacity <= 0 || widget.bounds.IsEmpty() || reach.Within(widget.clip).IsEmpty()) continue;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/ui/layout/screen.h"
-#include "engine/ui/paint/draw_list.h"
+#include "engine/ui/paint/triangle_list.h"
 #include "engine/ui/paint/sprite_cache.h"
 
 namespace engine {
 
 /// Turns the screen's widgets into triangles.
-void PaintScreen(const Screen& screen, SpriteCache& sprites, DrawList& list);
+void PaintScreen(const Screen& screen, SpriteCache& sprites, TriangleList& list);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/ui/paint/draw_list.h"
+#include "engine/ui/paint/triangle_list.h"
 
 namespace engine {
 namespace {
@@ -37,7 +37,7 @@ std::array<uint8_t, 4> ColorAt(const Brush& brush, Vec2 point) {
 
 }  // namespace
 
-void DrawList::Add(const Brush& brush, const Area& area, const Area& uv, const Surface& surface) {
+void TriangleList::Add(const Brush& brush, const Area& area, const Area& uv, const Surface& surface) {
     if (area.IsEmpty()) return;
     Polygon polygon{{area.min, {area.max.x, area.min.y}, area.max, {area.min.x, area.max.y}}, 4};
     for (const auto& cut : brush.cuts) {
@@ -56,7 +56,7 @@ void DrawList::Add(const Brush& brush, const Area& area, const Area& uv, const S
     batches.back().indexCount = indices.size() - batches.back().firstIndex;
 }
 
-void DrawList::Clear() {
+void TriangleList::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();

@@ -31,7 +31,7 @@ struct Brush {
 };
 
 /// A frame's triangles, in as few batches as their order allows.
-struct DrawList {
+struct TriangleList {
     struct Vertex {
         Vec2 position;
         Vec2 uv;
