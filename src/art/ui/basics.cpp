@@ -57,7 +57,13 @@ Node<> Spacer(Object& parent) {
 }
 
 Node<Image> Panel(Object& parent) {
-    return Shape(parent, kPanel.WithAlpha(0.92f)).Named("panel").AsColumn().Gap(12).Pad(kPanelPadding).Round(kRadius + 4).Outline(kLine, 1);
+    return Shape(parent, kPanel.WithAlpha(0.92f))
+        .Named("panel")
+        .AsColumn()
+        .Gap(12)
+        .Pad(kPanelPadding)
+        .Round(kRadius + 4)
+        .Outline(kLine, 1);
 }
 
 Node<Image> Section(Object& parent, std::string title) {
@@ -75,7 +81,9 @@ Node<Image> Divider(Object& parent) {
 }
 
 Node<Text> Heading(Object& parent, std::string text, float size) {
-    return Words(parent, std::move(text), {.font = engine::Font::Heading, .size = size, .lineSpacing = 1.05f, .letterSpacing = 0.025f}, kInk);
+    return Words(parent, std::move(text),
+                 {.font = engine::Font::Heading, .size = size, .lineSpacing = 1.05f, .letterSpacing = 0.025f},
+                 kInk);
 }
 
 Node<Text> Label(Object& parent, std::string text, float size) {
@@ -87,7 +95,8 @@ Node<Text> Paragraph(Object& parent, std::string text, float size) {
 }
 
 Node<Text> Caption(Object& parent, std::string text) {
-    return Words(parent, std::move(text), {.font = engine::Font::Bold, .size = kCaptionSize, .letterSpacing = 0.06f}, kMuted);
+    return Words(parent, std::move(text),
+                 {.font = engine::Font::Bold, .size = kCaptionSize, .letterSpacing = 0.06f}, kMuted);
 }
 
 Node<Image> Shape(Object& parent, engine::Color color) {

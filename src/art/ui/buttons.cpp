@@ -27,7 +27,8 @@ ButtonStyle StyleOf(Emphasis emphasis) {
 
 }  // namespace
 
-Node<Image> ButtonFace(Object& parent, std::string label, std::string name, std::string icon, Emphasis emphasis) {
+Node<Image> ButtonFace(Object& parent, std::string label, std::string name, std::string icon,
+                       Emphasis emphasis) {
     const ButtonStyle style = StyleOf(emphasis);
     auto face = Shape(parent, style.top).Named(std::move(name)).Gradient(style.top, style.bottom);
     face.Round(kButtonRadius).Slant(kSlant).Height(kTargetSize).MinSize(style.leastWidth, 0);
@@ -56,10 +57,14 @@ Node<Image> IconButtonFace(Object& parent, std::string icon, std::string name) {
 
 Node<Image> TileFace(Object& parent, std::string name, const TileContent& content) {
     auto tile = Shape(parent, content.color).Named(std::move(name));
-    tile.Gradient(content.color, engine::Mix(content.color, kPanel, 0.78f)).Round(kRadius + 4).Outline(kLine, 1);
+    tile.Gradient(content.color, engine::Mix(content.color, kPanel, 0.78f))
+        .Round(kRadius + 4)
+        .Outline(kLine, 1);
     tile.AsColumn().Gap(2).Pad({14, 14}).MinSize(140, 130);
 
-    auto picture = Picture(tile, content.picture).Margin({0, 2, 0, 8}).MaxHeight(content.picture.empty() && !content.icon.empty() ? 84 : 240);
+    auto picture = Picture(tile, content.picture)
+                       .Margin({0, 2, 0, 8})
+                       .MaxHeight(content.picture.empty() && !content.icon.empty() ? 84 : 240);
     picture->icon = content.icon;
     Heading(tile, content.title).Named("title").Centered();
     Paragraph(tile, content.subtitle, 17).Named("subtitle").Centered().Ink(kInk.WithAlpha(0.72f));

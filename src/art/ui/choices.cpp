@@ -15,7 +15,9 @@ constexpr float kKnobTravel = 30;
 constexpr float kKnobSeconds = 0.12f;
 
 void DressTab(Object& option, bool selected) {
-    Node(option.Require<engine::Text>()).Tint(selected ? kPaper : kPanel.WithAlpha(0.92f)).Ink(selected ? kNight : kMuted);
+    Node(option.Require<engine::Text>())
+        .Tint(selected ? kPaper : kPanel.WithAlpha(0.92f))
+        .Ink(selected ? kNight : kMuted);
     option.Child(0).SetActive(selected);
 }
 
@@ -27,7 +29,11 @@ void DressSegment(Object& option, bool selected) {
 Node<engine::Text> AddOption(Node<Choice> choice, const std::string& label) {
     const int index = choice.Self().ChildCount();
     auto option = Heading(choice, label, 28).Named(engine::ToLower(label)).Centered();
-    return option.Height(kTargetSize).Pad({24, 0}).Round(6).Slant(kSlant).OnClick([target = engine::Ref(*choice), index] { target->Choose(index); });
+    return option.Height(kTargetSize)
+        .Pad({24, 0})
+        .Round(6)
+        .Slant(kSlant)
+        .OnClick([target = engine::Ref(*choice), index] { target->Choose(index); });
 }
 
 }  // namespace
@@ -52,14 +58,20 @@ engine::Button& Choice::Option(int index) const {
 }
 
 void Choice::SetInteractable(bool interactable) {
-    for (engine::Button* option : Self().GetAllInChildren<engine::Button>()) option->interactable = interactable;
+    for (engine::Button* option : Self().GetAllInChildren<engine::Button>())
+        option->interactable = interactable;
 }
 
 Node<Choice> Tabs(Object& parent, const std::vector<std::string>& labels, int selected) {
     auto tabs = Row(parent, 6).Named("tabs").Pad({6, 0}).With<Choice>();
     for (const std::string& label : labels) {
         auto tab = AddOption(tabs, label).MinSize(150, 0).Outline(kLine, 1);
-        Shape(tab, kAccent).Floating(engine::kBottom).Size(engine::kFill, 6).Margin({-6, 0, 6, 0}).Slant(kSlant).Round(2);
+        Shape(tab, kAccent)
+            .Floating(engine::kBottom)
+            .Size(engine::kFill, 6)
+            .Margin({-6, 0, 6, 0})
+            .Slant(kSlant)
+            .Round(2);
     }
     tabs->dress = DressTab;
     tabs->Select(selected);
@@ -68,7 +80,11 @@ Node<Choice> Tabs(Object& parent, const std::vector<std::string>& labels, int se
 
 Node<Choice> Segmented(Object& parent, const std::vector<std::string>& labels, int selected) {
     // A grid, so that every segment is as wide as the widest.
-    auto segments = Grid(parent, static_cast<int>(labels.size()), 4).Named("segments").Pad({6, 0}).Height(kTargetSize).With<Choice>();
+    auto segments = Grid(parent, static_cast<int>(labels.size()), 4)
+                        .Named("segments")
+                        .Pad({6, 0})
+                        .Height(kTargetSize)
+                        .With<Choice>();
     for (const std::string& label : labels) AddOption(segments, label).Tint(kRaised);
     segments->dress = DressSegment;
     segments->Select(selected);

@@ -15,7 +15,9 @@ constexpr float kUnlitAlpha = 0.2f;
 
 class Spin : public engine::Component {
 public:
-    void OnUpdate() override { Self().Rotate(engine::AngleAxis(-kDegreesPerSecond * engine::Time::RealDelta(), engine::kForward)); }
+    void OnUpdate() override {
+        Self().Rotate(engine::AngleAxis(-kDegreesPerSecond * engine::Time::RealDelta(), engine::kForward));
+    }
 
 private:
     static constexpr float kDegreesPerSecond = 360;
@@ -31,7 +33,12 @@ Node<Text> Chip(Object& parent, std::string text, Color color) {
 
 Node<Text> Counter(Object& parent, std::string symbol, std::string text, Color color) {
     auto counter = Heading(parent, std::move(text), 30).Named("counter").RightAligned();
-    counter.Tint(kNight.WithAlpha(0.75f)).Round(24).Outline(kLine, 1).Size(engine::kFit, 48).MinSize(110, 0).Pad({52, 0, 20, 0});
+    counter.Tint(kNight.WithAlpha(0.75f))
+        .Round(24)
+        .Outline(kLine, 1)
+        .Size(engine::kFit, 48)
+        .MinSize(110, 0)
+        .Pad({52, 0, 20, 0});
     const bool isAsset = symbol.find('.') != std::string::npos;
     if (isAsset)
         Picture(counter, std::move(symbol), 36).Floating(engine::kMiddleLeft).Margin(7);
@@ -43,9 +50,14 @@ Node<Text> Counter(Object& parent, std::string symbol, std::string text, Color c
 Node<Text> Stat(Object& parent, std::string caption, std::string value, float size) {
     // The caption hangs in the figure's padding, so that the figure is the widget its caller places.
     constexpr float kCaptionHeight = 20;
-    auto stat = Heading(parent, std::move(value), size).Named("stat").Centered().Pad({0, 0, 0, kCaptionHeight});
+    auto stat =
+        Heading(parent, std::move(value), size).Named("stat").Centered().Pad({0, 0, 0, kCaptionHeight});
     stat.Height(size * stat->format.lineSpacing + kCaptionHeight);
-    Caption(stat, std::move(caption)).Named("caption").Centered().At(engine::kBottom).Margin({0, 0, 0, -kCaptionHeight});
+    Caption(stat, std::move(caption))
+        .Named("caption")
+        .Centered()
+        .At(engine::kBottom)
+        .Margin({0, 0, 0, -kCaptionHeight});
     return stat;
 }
 
@@ -63,12 +75,17 @@ Node<engine::Image> ProgressBar(Object& parent, float amount, Color color) {
 
 Node<> Stars(Object& parent, int lit, int count, float size) {
     auto stars = Row(parent, size / 7).Named("stars").Size(engine::kFit, size);
-    for (int i = 0; i < count; ++i) Icon(stars, icon::kStar, size, kGold.WithAlpha(i < lit ? 1 : kUnlitAlpha));
+    for (int i = 0; i < count; ++i)
+        Icon(stars, icon::kStar, size, kGold.WithAlpha(i < lit ? 1 : kUnlitAlpha));
     return stars;
 }
 
 Node<engine::Image> Spinner(Object& parent, float size) {
-    auto ring = Shape(parent, engine::kClear).Named("spinner").Size(size, size).Round(size).Outline(kAccent, size / 9);
+    auto ring = Shape(parent, engine::kClear)
+                    .Named("spinner")
+                    .Size(size, size)
+                    .Round(size)
+                    .Outline(kAccent, size / 9);
     ring->fillDirection = engine::Image::Direction::Clockwise;
     ring->fillAmount = 0.75f;
     ring.With<Spin>();

@@ -21,7 +21,9 @@ public:
     engine::Ref<engine::Text> notice;
 
     void OnEnable() override { OnLateUpdate(); }
-    void OnLateUpdate() override { notice->SetEnabled(std::ranges::none_of(Self().Children(), &Object::IsActiveSelf)); }
+    void OnLateUpdate() override {
+        notice->SetEnabled(std::ranges::none_of(Self().Children(), &Object::IsActiveSelf));
+    }
 };
 
 }  // namespace
@@ -64,8 +66,12 @@ Table::Line Table::Add(const std::vector<std::string>& cells) const {
         const engine::Length width = columns_[i].width;
         switch (columns_[i].kind) {
             case Column::Kind::Name: line.texts.push_back(Label(line.row, cell, 20).Width(width)); break;
-            case Column::Kind::Figure: line.texts.push_back(Heading(line.row, cell, 26).Width(width).Centered()); break;
-            case Column::Kind::Picture: line.pictures.push_back(Picture(line.row, cell).Width(width).Margin({0, 4})); break;
+            case Column::Kind::Figure:
+                line.texts.push_back(Heading(line.row, cell, 26).Width(width).Centered());
+                break;
+            case Column::Kind::Picture:
+                line.pictures.push_back(Picture(line.row, cell).Width(width).Margin({0, 4}));
+                break;
         }
     }
     return line;

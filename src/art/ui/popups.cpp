@@ -17,7 +17,8 @@ public:
     void OnEnable() override {
         engine::CancelTweens(*this);
         Pose(kFirstProgress);
-        engine::Tween(*this, kSeconds, [this](float t) { Pose(engine::Lerp(kFirstProgress, 1.f, t)); }, {.ease = engine::Ease::OutCubic, .realTime = true});
+        engine::Tween(*this, kSeconds, [this](float t) { Pose(engine::Lerp(kFirstProgress, 1.f, t)); },
+                      {.ease = engine::Ease::OutCubic, .realTime = true});
     }
 
 private:
@@ -38,7 +39,9 @@ public:
             const float secondsFromAnEnd = std::min(progress, 1 - progress) * kSeconds;
             Self().Require<engine::Widget>().opacity = engine::Clamp01(secondsFromAnEnd / kFadeSeconds);
         };
-        engine::Tween(*this, kSeconds, show, {.ease = engine::Ease::Linear, .realTime = true, .onComplete = [this] { Self().Destroy(); }});
+        engine::Tween(
+            *this, kSeconds, show,
+            {.ease = engine::Ease::Linear, .realTime = true, .onComplete = [this] { Self().Destroy(); }});
     }
 
 private:

@@ -17,7 +17,8 @@ struct TextRun {
     bool big = false;
 };
 
-/// Reads the tags <b>, <big>, <color='red'> and <color=#rrggbb> with their closing forms. Anything else is text.
+/// Reads the tags <b>, <big>, <color='red'> and <color=#rrggbb> with their closing forms. Anything else is
+/// text.
 std::vector<TextRun> ParseMarkup(std::string_view text);
 /// The words alone: no tags and no icons.
 std::string PlainText(std::string_view text);

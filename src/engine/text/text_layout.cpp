@@ -37,7 +37,8 @@ Letters ReadLetters(std::string_view text, const TextFormat& format) {
     for (TextRun run : ParseMarkup(text)) {
         while (!run.text.empty()) {
             const char32_t character = TakeCharacter(run.text);
-            if (character != '\r') letters.push_back(MakeLetter(character == '\t' ? ' ' : character, format, run));
+            if (character != '\r')
+                letters.push_back(MakeLetter(character == '\t' ? ' ' : character, format, run));
         }
     }
     return letters;
@@ -81,13 +82,15 @@ TextLayout Place(const Letters& letters, const TextFormat& format, float width) 
     for (const Line& line : lines) {
         const auto onLine = std::span(letters).subspan(line.begin, line.end - line.begin);
         float height = format.size * format.lineSpacing;
-        for (const Letter& letter : onLine) height = std::max(height, format.size * format.lineSpacing * letter.scale);
+        for (const Letter& letter : onLine)
+            height = std::max(height, format.size * format.lineSpacing * letter.scale);
 
         Vec2 middle((layout.extent.x - line.width) * Fraction(format.align), layout.extent.y + height / 2);
         for (const Letter& letter : onLine) {
             const float em = format.size * letter.scale;
             if (letter.character != ' ')
-                layout.glyphs.push_back({letter.character, letter.font, em, middle + Vec2(0, em * kCapitalMiddleEms), letter.color});
+                layout.glyphs.push_back({letter.character, letter.font, em,
+                                         middle + Vec2(0, em * kCapitalMiddleEms), letter.color});
             middle.x += letter.advanceEms * format.size;
         }
         layout.extent.y += height;

@@ -39,7 +39,8 @@ struct Affine {
     /// What a rectangle of that size at the origin covers afterwards.
     Area Bounds(Vec2 size) const {
         const Vec2 across = x * size.x, down = y * size.y;
-        return {origin + glm::min(across, 0.f) + glm::min(down, 0.f), origin + glm::max(across, 0.f) + glm::max(down, 0.f)};
+        return {origin + glm::min(across, 0.f) + glm::min(down, 0.f),
+                origin + glm::max(across, 0.f) + glm::max(down, 0.f)};
     }
 };
 

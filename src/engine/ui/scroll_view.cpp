@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kFrictionPerSecond = 3.5f;
 constexpr float kGlidePerSecond = 22;
-constexpr float kRestSpeed = 12;     // units a second
+constexpr float kRestSpeed = 12;      // units a second
 constexpr float kAimableSpeed = 150;  // units a second
 constexpr float kVelocitySmoothing = 0.4f;
 

@@ -21,8 +21,8 @@ public:
     /// Keeps it legible over the field.
     Color shadow = kClear;
 
-    /// The width it would like, and the height it needs when given `width`. An empty line keeps its height; an
-    /// empty paragraph has none.
+    /// The width it would like, and the height it needs when given `width`. An empty line keeps its height;
+    /// an empty paragraph has none.
     float NaturalWidth() const;
     float HeightAt(float width) const;
     const TextLayout& FittedTo(Vec2 room) const;

@@ -29,7 +29,8 @@ auto& gesture = PerRun<std::optional<Gesture>>();
 /// The innermost list around the widget that has somewhere to go along that axis.
 ScrollView* ListAround(const PlacedWidget* widget, int axis) {
     for (; widget; widget = widget->Parent()) {
-        if (widget->scroll && widget->ScrollAxis() == axis && widget->scroll->Range() > 0) return widget->scroll;
+        if (widget->scroll && widget->ScrollAxis() == axis && widget->scroll->Range() > 0)
+            return widget->scroll;
     }
     return nullptr;
 }

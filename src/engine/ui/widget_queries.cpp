@@ -23,7 +23,8 @@ std::optional<Vec2> Probe(const Screen& screen, const PlacedWidget& widget, Acce
     return std::nullopt;
 }
 
-/// How far `list` has to scroll for the widget's middle to be in it: 0 when it is, or when scrolling can't help.
+/// How far `list` has to scroll for the widget's middle to be in it: 0 when it is, or when scrolling can't
+/// help.
 float UnitsToScroll(const Screen& screen, const PlacedWidget& list, const PlacedWidget& widget) {
     const int axis = list.ScrollAxis();
     const float middle = widget.bounds.Center()[axis];
@@ -63,7 +64,9 @@ std::vector<ReachableButton> ReachableButtons() {
             probedList = list;
             pointOnList = Probe(screen, *list, [&](const PlacedWidget* hit) { return list->Holds(hit); });
         }
-        const auto point = list ? pointOnList : Probe(screen, widget, [&](const PlacedWidget* hit) { return hit == &widget; });
+        const auto point =
+            list ? pointOnList
+                 : Probe(screen, widget, [&](const PlacedWidget* hit) { return hit == &widget; });
         if (!point) continue;
         reachable.push_back({widget.button, widget.object->name, FirstWords(widget), *point});
         if (!list) continue;

@@ -42,7 +42,8 @@ void AnimateButtons(const Screen& screen) {
     for (const PlacedWidget& widget : screen.Widgets()) {
         if (!widget.button) continue;
         const bool isUnderPointer = &widget == pointedAt;
-        widget.button->Animate(isUnderPointer && !pointer.held, isUnderPointer && widget.button == HeldButton());
+        widget.button->Animate(isUnderPointer && !pointer.held,
+                               isUnderPointer && widget.button == HeldButton());
     }
 }
 

@@ -5,7 +5,8 @@
 void SetPlayerStatsCard::SetCardData(const Cricketer& c) {
     using Flat = engine::Ref<engine::Text>;
     using Solid = engine::Ref<engine::Text3D>;
-    const auto show = [this](const Flat& flat, const Solid& solid, const std::string& text, std::optional<engine::Color> color = {}) {
+    const auto show = [this](const Flat& flat, const Solid& solid, const std::string& text,
+                             std::optional<engine::Color> color = {}) {
         const auto write = [&](const auto& target) {
             if (!target) return;
             target->text = text;

@@ -33,8 +33,11 @@ Kestbar& AddDialogBox(engine::Object& parent) {
     bar.header = popup.title;
     bar.dialog = art::Paragraph(popup.body, "", 23).Margin({0, 0, 0, 8});
     art::SecondaryButton(popup.footer, "CLOSE", "back").OnClick(bar, &Kestbar::HideDialogueBox);
-    bar.getCRButton = art::SecondaryButton(popup.footer, "GET CR", "get_credits", art::icon::kCoins).OnClick(bar, &Kestbar::HideDialogueBox).Hidden();
-    bar.affirmativeButton = art::PrimaryButton(popup.footer, "OK").OnClick(bar, &Kestbar::Affirmative).Hidden();
+    bar.getCRButton = art::SecondaryButton(popup.footer, "GET CR", "get_credits", art::icon::kCoins)
+                          .OnClick(bar, &Kestbar::HideDialogueBox)
+                          .Hidden();
+    bar.affirmativeButton =
+        art::PrimaryButton(popup.footer, "OK").OnClick(bar, &Kestbar::Affirmative).Hidden();
     return bar;
 }
 

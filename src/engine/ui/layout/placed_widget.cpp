@@ -74,11 +74,13 @@ void Measure(PlacedWidget& widget, int axis, std::vector<Track>& tracks) {
     CollectTracks(widget, axis, 0, tracks);
     float content = Extent(tracks, frame.gap);
     if (widget.text) {
-        content = std::max(content, axis == kAcross ? widget.text->NaturalWidth() : widget.text->HeightAt(widget.Inside().x));
+        content = std::max(content, axis == kAcross ? widget.text->NaturalWidth()
+                                                    : widget.text->HeightAt(widget.Inside().x));
     }
     if (axis == kDown) {
         widget.yields = widget.scroll ? widget.ScrollAxis() == kDown
-                                      : (widget.text && widget.text->format.wrap) || std::ranges::any_of(tracks, &Track::yields);
+                                      : (widget.text && widget.text->format.wrap) ||
+                                            std::ranges::any_of(tracks, &Track::yields);
     }
 
     float wanted = std::max(content + frame.padding.Total()[axis], frame.minSize[axis]);
@@ -126,7 +128,8 @@ float SizeIn(const PlacedWidget& widget, int axis, float room) {
     if (IsRigid(frame, axis)) return widget.wanted[axis];
     const Length length = LengthOn(frame, axis);
     if (length.kind == Length::Kind::Share) return room * length.value;
-    if (length.kind == Length::Kind::Flex || (length.kind == Length::Kind::Auto && !frame.anchor)) return room;
+    if (length.kind == Length::Kind::Flex || (length.kind == Length::Kind::Auto && !frame.anchor))
+        return room;
     return frame.floating ? widget.wanted[axis] : std::min(widget.wanted[axis], room);
 }
 
@@ -135,8 +138,8 @@ void Place(PlacedWidget& widget, int axis, const Track& track, bool takesWholeTr
     const float room = std::max(track.size - frame.margin.Total()[axis], 0.f);
     const Anchor anchor = frame.anchor.value_or(kMiddle);
     widget.size[axis] = std::min(takesWholeTrack ? room : SizeIn(widget, axis, room), MaxOn(frame, axis));
-    widget.position[axis] =
-        track.start + frame.margin.TopLeft()[axis] + (room - widget.size[axis]) * (axis == kAcross ? anchor.x : anchor.y);
+    widget.position[axis] = track.start + frame.margin.TopLeft()[axis] +
+                            (room - widget.size[axis]) * (axis == kAcross ? anchor.x : anchor.y);
 }
 
 void ArrangeChildren(PlacedWidget& parent, int axis, std::vector<Track>& tracks) {

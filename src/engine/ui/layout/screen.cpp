@@ -42,7 +42,8 @@ Affine Pose(const PlacedWidget& widget, float sink) {
     const Vec3 up = object.LocalRotation() * kUp * object.LocalScale().y;
     const Vec3 shift = object.LocalPosition();
     const float shrink = 1 - sink * std::min(kDeepestSink, kSinkUnits / std::max(widget.size.x, 1.f));
-    const Affine aboutPivot{Vec2(right.x, -right.y) * shrink, Vec2(-up.x, up.y) * shrink, pivot + Vec2(shift.x, -shift.y)};
+    const Affine aboutPivot{Vec2(right.x, -right.y) * shrink, Vec2(-up.x, up.y) * shrink,
+                            pivot + Vec2(shift.x, -shift.y)};
     return aboutPivot * Affine::Moving(-pivot);
 }
 
@@ -53,7 +54,8 @@ void CenterOnRequest(const PlacedWidget& list) {
     if (found == inside.end()) return;
     Vec2 center = found->size / 2.f;
     for (const PlacedWidget* step = &*found; step != &list; step = step->Parent()) center += step->position;
-    list.scroll->ScrollTo(std::clamp((center - list.size / 2.f)[list.ScrollAxis()], 0.f, list.scroll->Range()));
+    list.scroll->ScrollTo(
+        std::clamp((center - list.size / 2.f)[list.ScrollAxis()], 0.f, list.scroll->Range()));
 }
 
 bool TakesPressAt(const PlacedWidget& widget, Vec2 point) {
@@ -75,7 +77,8 @@ Screen::Screen(PixelSize window, Purpose purpose)
 
 void Screen::Collect(Object& object, int parent) {
     const int index = static_cast<int>(widgets_.size());
-    PlacedWidget widget{.object = &object, .frame = &DefaultFrame(), .toParent = parent < 0 ? 0 : index - parent};
+    PlacedWidget widget{
+        .object = &object, .frame = &DefaultFrame(), .toParent = parent < 0 ? 0 : index - parent};
     if (ReadParts(widget) && parent >= 0) return;
     widgets_.push_back(widget);
     for (Object* child : object.Children()) {
@@ -92,12 +95,14 @@ void Screen::Project(PlacedWidget& widget) const {
     widget.opacity = widget.frame->opacity;
     if (const PlacedWidget* parent = widget.Parent()) {
         outer = parent->toWindow;
-        widget.clip = parent->scroll || parent->frame->clipsChildren ? parent->clip.Within(parent->bounds) : parent->clip;
+        widget.clip = parent->scroll || parent->frame->clipsChildren ? parent->clip.Within(parent->bounds)
+                                                                     : parent->clip;
         widget.opacity *= parent->opacity;
         if (parent->scroll && !widget.frame->floating)
             corner[parent->ScrollAxis()] -= parent->scroll->Offset() - (isDrawn ? parent->scroll->Lag() : 0);
     }
-    widget.toWindow = outer * Affine::Moving(corner) * Pose(widget, isDrawn && widget.button ? widget.button->Sink() : 0);
+    widget.toWindow =
+        outer * Affine::Moving(corner) * Pose(widget, isDrawn && widget.button ? widget.button->Sink() : 0);
     widget.bounds = widget.toWindow.Bounds(widget.size);
     if (widget.scroll) CenterOnRequest(widget);
 }

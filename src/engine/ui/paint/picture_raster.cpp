@@ -23,7 +23,8 @@ Color Average(const Bitmap& source, PixelSize from, PixelSize to) {
         }
     }
     if (sum.a <= 0) return kClear;
-    return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / static_cast<float>((to.x - from.x) * (to.y - from.y))};
+    return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a,
+            sum.a / static_cast<float>((to.x - from.x) * (to.y - from.y))};
 }
 
 Bitmap Reduced(const Bitmap& source, PixelSize box, Image::Scaling scaling) {
@@ -34,7 +35,8 @@ Bitmap Reduced(const Bitmap& source, PixelSize box, Image::Scaling scaling) {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const PixelSize pixel(x, y);
-            reduced.Set(x, y, Average(source, pixel * source.Size() / size, (pixel + 1) * source.Size() / size));
+            reduced.Set(x, y,
+                        Average(source, pixel * source.Size() / size, (pixel + 1) * source.Size() / size));
         }
     }
     return reduced;
@@ -54,8 +56,8 @@ Bitmap CroppedToShapeOf(const Bitmap& source, PixelSize box) {
     const PixelSize corner = (source.Size() - size) / 2;
     Bitmap cropped(size);
     for (int y = 0; y < size.y; ++y) {
-        std::memcpy(cropped.Bytes() + y * size.x * 4, source.Bytes() + ((corner.y + y) * source.Size().x + corner.x) * 4,
-                    size.x * 4);
+        std::memcpy(cropped.Bytes() + y * size.x * 4,
+                    source.Bytes() + ((corner.y + y) * source.Size().x + corner.x) * 4, size.x * 4);
     }
     return cropped;
 }
@@ -66,16 +68,18 @@ void RoundCorners(Bitmap& bitmap, float radius) {
     uint8_t* alpha = bitmap.Bytes() + 3;
     for (int y = 0; y < bitmap.Size().y; ++y) {
         for (int x = 0; x < bitmap.Size().x; ++x, alpha += 4)
-            *alpha = static_cast<uint8_t>(*alpha * Clamp01(0.5f - DistanceToRoundedBox(Vec2(x, y) + 0.5f - half, half, radius)));
+            *alpha = static_cast<uint8_t>(
+                *alpha * Clamp01(0.5f - DistanceToRoundedBox(Vec2(x, y) + 0.5f - half, half, radius)));
     }
 }
 
 }  // namespace
 
 Bitmap RasterizePicture(const Image& image, PixelSize size, float cornerRadius) {
-    Bitmap bitmap = image.bitmap                      ? Reduced(*image.bitmap, size, image.scaling)
-                    : image.picture.ends_with(".svg") ? Vector(image.picture, size, image.scaling)
-                                                      : Reduced(Bitmap::FromAsset(image.picture), size, image.scaling);
+    Bitmap bitmap = image.bitmap ? Reduced(*image.bitmap, size, image.scaling)
+                    : image.picture.ends_with(".svg")
+                        ? Vector(image.picture, size, image.scaling)
+                        : Reduced(Bitmap::FromAsset(image.picture), size, image.scaling);
     if (bitmap.Size().x <= 0 || bitmap.Size().y <= 0) return bitmap;
     if (image.scaling == Image::Scaling::Cover) bitmap = CroppedToShapeOf(bitmap, size);
     if (cornerRadius > 0) RoundCorners(bitmap, cornerRadius / ScaleFor(bitmap.Size(), size, image.scaling));

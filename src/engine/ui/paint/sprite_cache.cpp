@@ -45,7 +45,8 @@ Bitmap Bordered(const Bitmap& bitmap) {
     for (int y = 0; y < bitmap.Size().y; ++y) {
         uint8_t* to = bordered.Bytes() + ((y + 1) * bordered.Size().x + 1) * 4;
         for (int x = 0; x < bitmap.Size().x; ++x, from += 4, to += 4) {
-            for (int channel = 0; channel < 3; ++channel) to[channel] = static_cast<uint8_t>(from[channel] * from[3] / 255);
+            for (int channel = 0; channel < 3; ++channel)
+                to[channel] = static_cast<uint8_t>(from[channel] * from[3] / 255);
             to[3] = from[3];
         }
     }
@@ -58,7 +59,8 @@ const Sprite& SpriteCache::Glyph(char32_t character, Font font, int emPixels, in
     const uint64_t key = uint64_t{character} << 32 | emPixels << 8 | static_cast<int>(font) << 4 | phase;
     auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew) {
-        const GlyphPicture glyph = RenderGlyph(character, font, emPixels, static_cast<float>(phase) / kGlyphPhases);
+        const GlyphPicture glyph =
+            RenderGlyph(character, font, emPixels, static_cast<float>(phase) / kGlyphPhases);
         entry->second = Pack(Inked(glyph.coverage));
         entry->second.offset = glyph.offset;
     }
@@ -71,7 +73,8 @@ const Sprite& SpriteCache::Corners(CornerShape shape) {
         const int side = 2 * (shape.Inside() + shape.Outside());
         Bitmap bitmap({side, side});
         bitmap.Paint([&](Vec2 uv) {
-            const float distance = DistanceToRoundedBox((uv - 0.5f) * Vec2(side), Vec2(shape.Inside()), shape.radius);
+            const float distance =
+                DistanceToRoundedBox((uv - 0.5f) * Vec2(side), Vec2(shape.Inside()), shape.radius);
             return kWhite.WithAlpha(CoverageAt(shape, distance));
         });
         entry->second = Pack(bitmap);
@@ -80,8 +83,12 @@ const Sprite& SpriteCache::Corners(CornerShape shape) {
 }
 
 const Sprite& SpriteCache::Picture(const Image& image, PixelSize size, int cornerRadius) {
-    auto [entry, isNew] = pictures_.try_emplace({image.picture, image.bitmap, size.x, size.y, image.scaling, cornerRadius});
-    if (isNew) Shielded([&, &cached = entry->second] { cached.sprite = Pack(RasterizePicture(image, size, cornerRadius)); });
+    auto [entry, isNew] =
+        pictures_.try_emplace({image.picture, image.bitmap, size.x, size.y, image.scaling, cornerRadius});
+    if (isNew)
+        Shielded([&, &cached = entry->second] {
+            cached.sprite = Pack(RasterizePicture(image, size, cornerRadius));
+        });
     entry->second.lastFrame = frame_;
     return entry->second.sprite;
 }
@@ -94,7 +101,11 @@ Sprite SpriteCache::Pack(const Bitmap& bitmap) {
     const PixelSize size = bitmap.Size();
     if (size.x <= 0 || size.y <= 0) return {};
     if (std::max(size.x, size.y) > kLargestPacked)
-        return {Texture::FromBitmap(bitmap, {.mipmaps = false}), {{0, 0}, {1, 1}}, size, {0, 0}, IsOpaque(bitmap)};
+        return {Texture::FromBitmap(bitmap, {.mipmaps = false}),
+                {{0, 0}, {1, 1}},
+                size,
+                {0, 0},
+                IsOpaque(bitmap)};
 
     const Bitmap bordered = Bordered(bitmap);
     const PixelSize room = bordered.Size();
@@ -104,7 +115,8 @@ Sprite SpriteCache::Pack(const Bitmap& bitmap) {
         return {};
     }
     BindAtlas();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, cursor_.x, cursor_.y, room.x, room.y, GL_RGBA, GL_UNSIGNED_BYTE, bordered.Bytes());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, cursor_.x, cursor_.y, room.x, room.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bordered.Bytes());
     const Area uv{Vec2(cursor_ + 1) / Vec2(kAtlasSide), Vec2(cursor_ + 1 + size) / Vec2(kAtlasSide)};
     cursor_.x += room.x;
     shelfHeight_ = std::max(shelfHeight_, room.y);

@@ -50,7 +50,8 @@ void TriangleList::Add(const Brush& brush, const Area& area, const Area& uv, con
     const auto first = static_cast<uint32_t>(vertices.size());
     for (uint32_t i = 0; i < polygon.count; ++i) {
         const Vec2 point = polygon.points[i];
-        vertices.push_back({brush.toWindow(point), uv.min + uv.Size() * (point - area.min) / area.Size(), ColorAt(brush, point)});
+        vertices.push_back({brush.toWindow(point), uv.min + uv.Size() * (point - area.min) / area.Size(),
+                            ColorAt(brush, point)});
         if (i >= 2) indices.insert(indices.end(), {first, first + i - 1, first + i});
     }
     batches.back().indexCount = indices.size() - batches.back().firstIndex;

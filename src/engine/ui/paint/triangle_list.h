@@ -41,7 +41,8 @@ struct TriangleList {
     struct Surface {
         /// Null for the atlas.
         TexturePtr texture;
-        /// Sampling and blending are most of a software renderer's work, so large areas go without if they can.
+        /// Sampling and blending are most of a software renderer's work, so large areas go without if they
+        /// can.
         bool isTextured = true;
         bool isOpaque = false;
 

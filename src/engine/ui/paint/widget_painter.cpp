@@ -35,7 +35,9 @@ struct Shade {
 
     Color operator()(Color color) const {
         const float grey = color.Luminance();
-        return Mix(color, {grey, grey, grey, color.a}, greyness).Shaded(brightness).WithAlpha(color.a * opacity);
+        return Mix(color, {grey, grey, grey, color.a}, greyness)
+            .Shaded(brightness)
+            .WithAlpha(color.a * opacity);
     }
 };
 
@@ -44,7 +46,8 @@ Shade ShadeOf(const PlacedWidget& widget) {
     for (const PlacedWidget* step = &widget; step; step = step->Parent()) {
         const Button* button = step->button;
         if (!button) continue;
-        shade.brightness *= 1 + kHoverGain * button->Hover() * (1 - button->Sink()) - kSinkLoss * button->Sink();
+        shade.brightness *=
+            1 + kHoverGain * button->Hover() * (1 - button->Sink()) - kSinkLoss * button->Sink();
         if (button->interactable || !button->dimsWhenDisabled) continue;
         shade.greyness = kDisabledGreyness;
         shade.opacity = widget.opacity * kDisabledOpacity;
@@ -80,9 +83,11 @@ public:
         const Affine& pose = widget.toWindow;
         isUpright_ = pose.x == Vec2(pixelsPerUnit, 0) && pose.y == Vec2(0, pixelsPerUnit);
         // A tween passes through every scale, so sprites are made at only a few of them.
-        const float zoom = glm::clamp(std::max(glm::length(pose.x), glm::length(pose.y)) / pixelsPerUnit, 0.5f, 4.f);
+        const float zoom =
+            glm::clamp(std::max(glm::length(pose.x), glm::length(pose.y)) / pixelsPerUnit, 0.5f, 4.f);
         scale_ = pixelsPerUnit * std::exp2(std::ceil(2 * std::log2(zoom) - 0.4f) / 2);
-        toWindow_ = isUpright_ ? Affine::Moving(glm::round(pose.origin)) : pose * Affine::Scaling(Vec2(1 / scale_));
+        toWindow_ =
+            isUpright_ ? Affine::Moving(glm::round(pose.origin)) : pose * Affine::Scaling(Vec2(1 / scale_));
         box_.max = isUpright_ ? glm::round(widget.bounds.max) - toWindow_.origin : widget.size * scale_;
     }
 
@@ -91,7 +96,8 @@ public:
         const Affine upright = toWindow_;
         toWindow_ = upright * Affine{{1, 0}, {-image.slant, 1}, {image.slant * box_.max.y / 2, 0}};
         if (image.shadowReach > 0)
-            PaintShape(Plain(image.shadowColor), box_, {Pixels(image.cornerRadius), 0, Pixels(image.shadowReach)});
+            PaintShape(Plain(image.shadowColor), box_,
+                       {Pixels(image.cornerRadius), 0, Pixels(image.shadowReach)});
         if (image.trackColor.a > 0) PaintBody(image, Plain(image.trackColor), box_);
         if (image.fillAmount > 0) PaintFill(image);
         if (image.outlineWidth > 0 && image.fillDirection != Image::Direction::Clockwise)
@@ -130,10 +136,14 @@ public:
 
 private:
     int Pixels(float units) const { return static_cast<int>(std::lround(std::min(units * scale_, 1e4f))); }
-    Area InPixels(const Area& units) const { return {glm::round(units.min * scale_), glm::round(units.max * scale_)}; }
+    Area InPixels(const Area& units) const {
+        return {glm::round(units.min * scale_), glm::round(units.max * scale_)};
+    }
     Brush Plain(Color color) const { return {toWindow_, widget_.clip, shade_(color), shade_(color)}; }
     static bool IsSolid(const Brush& brush) { return brush.color.a >= 1 && brush.fadeTo.a >= 1; }
-    static bool IsShape(const Image& image) { return image.picture.empty() && !image.bitmap && image.icon.empty(); }
+    static bool IsShape(const Image& image) {
+        return image.picture.empty() && !image.bitmap && image.icon.empty();
+    }
 
     void PaintFill(const Image& image) {
         Brush brush = Plain(image.color);
@@ -156,10 +166,13 @@ private:
     /// One half at a time, since only a wedge of up to half a turn lies between two straight cuts.
     void PaintSweep(const Image& image, Brush brush, float amount) {
         Brush outline = Plain(image.outlineColor);
-        const auto clockwiseOf = [](float turns) { return Vec2(std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi)); };
+        const auto clockwiseOf = [](float turns) {
+            return Vec2(std::cos(turns * 2 * kPi), std::sin(turns * 2 * kPi));
+        };
         for (float from = 0; from < amount; from += 0.5f) {
-            outline.cuts = brush.cuts = {HalfPlane{clockwiseOf(from), box_.Center()},
-                                         HalfPlane{-clockwiseOf(std::min(amount, from + 0.5f)), box_.Center()}};
+            outline.cuts =
+                brush.cuts = {HalfPlane{clockwiseOf(from), box_.Center()},
+                              HalfPlane{-clockwiseOf(std::min(amount, from + 0.5f)), box_.Center()}};
             PaintBody(image, brush, box_);
             if (image.outlineWidth > 0) PaintOutline(image, outline);
         }
@@ -206,7 +219,8 @@ private:
     void PaintGlyph(const PlacedGlyph& glyph, Vec2 corner, Color color) {
         const Vec2 pen = (corner + glyph.pen) * scale_;
         const int em = std::max(Pixels(glyph.size), 1);
-        const int phase = em < kFineTextPixels ? static_cast<int>(glm::fract(pen.x) * SpriteCache::kGlyphPhases) : 0;
+        const int phase =
+            em < kFineTextPixels ? static_cast<int>(glm::fract(pen.x) * SpriteCache::kGlyphPhases) : 0;
         const Sprite& sprite = sprites_.Glyph(glyph.character, glyph.font, em, phase);
         const Vec2 topLeft = Vec2(std::floor(pen.x), std::round(pen.y)) + sprite.offset;
         PaintSprite(Plain(color), sprite, {topLeft, topLeft + sprite.size});
@@ -232,15 +246,20 @@ private:
         const Vec2 inside = glm::min(Vec2(shape.Inside()), half);
         const Area outer = area.Grown(shape.Outside());
         const Vec2 reach = (inside + Vec2(shape.Outside())) / sprite.size * sprite.uv.Size();
-        const Area pieces[] = {{outer.min, area.min + inside}, {area.min + inside, area.max - inside}, {area.max - inside, outer.max}};
-        const Area uvs[] = {{sprite.uv.min, sprite.uv.min + reach}, {sprite.uv.Center(), sprite.uv.Center()}, {sprite.uv.max - reach, sprite.uv.max}};
+        const Area pieces[] = {{outer.min, area.min + inside},
+                               {area.min + inside, area.max - inside},
+                               {area.max - inside, outer.max}};
+        const Area uvs[] = {{sprite.uv.min, sprite.uv.min + reach},
+                            {sprite.uv.Center(), sprite.uv.Center()},
+                            {sprite.uv.max - reach, sprite.uv.max}};
         const auto cell = [](const Area(&spans)[3], int column, int row) {
             return Area{{spans[column].min.x, spans[row].min.y}, {spans[column].max.x, spans[row].max.y}};
         };
         if (!isHollow) PaintFlat(brush, pieces[1]);
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
-                if (row != 1 || column != 1) list_.Add(brush, cell(pieces, column, row), cell(uvs, column, row), {sprite.texture});
+                if (row != 1 || column != 1)
+                    list_.Add(brush, cell(pieces, column, row), cell(uvs, column, row), {sprite.texture});
             }
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/layout/screen.h"
-#include "engine/ui/paint/triangle_list.h"
 #include "engine/ui/paint/sprite_cache.h"
+#include "engine/ui/paint/triangle_list.h"
 
 namespace engine {
 
