@@ -1,5 +1,6 @@
 #include "art/ui/page.h"
 
+#include "art/stadium/backdrop.h"
 #include "art/ui/basics.h"
 
 namespace art {
@@ -17,7 +18,12 @@ Object& NewScreen(engine::Scene& scene, Backdrop backdrop) {
 
 Node<> AddBackdrop(Object& parent, Backdrop backdrop) {
     Node<> cover = Box(parent, "backdrop").Floating(engine::kMiddle).Fill();
-    if (backdrop == Backdrop::Veil) cover.Gradient(kNight.WithAlpha(0.78f), kNight.WithAlpha(0.5f));
+    if (backdrop == Backdrop::Stadium) {
+        engine::Scene scene(engine::Scenes::CurrentName(), engine::Scenes::Root());
+        StadiumBackdrop(scene);
+    }
+    if (backdrop == Backdrop::Veil || backdrop == Backdrop::Stadium)
+        cover.Gradient(kNight.WithAlpha(0.78f), kNight.WithAlpha(0.5f));
     if (backdrop == Backdrop::Drawn) {
         cover.Plate().picture = "pictures/backdrop.svg";
         cover.Plate().scaling = engine::Image::Scaling::Cover;

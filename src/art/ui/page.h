@@ -8,8 +8,9 @@
 namespace art {
 
 enum class Backdrop {
-    Drawn,  ///< a floodlit ground
-    Veil,   ///< darkens what the cameras show, so that words stay legible
+    Stadium,  ///< the live stadium, veiled; one to a scene, and only where there is no other camera
+    Drawn,    ///< a still picture of a floodlit ground
+    Veil,     ///< darkens what the cameras show, so that words stay legible
     None,
 };
 
@@ -19,7 +20,7 @@ Node<> AddBackdrop(engine::Object& parent, Backdrop backdrop = Backdrop::Drawn);
 struct PageOptions {
     /// The scene that the back button opens. Without one there is no such button until `AddBack`.
     std::string back;
-    Backdrop backdrop = Backdrop::Drawn;
+    Backdrop backdrop = Backdrop::Stadium;
 };
 
 /// The frame of a screen: back button, title and top bar, then the body, then the footer.

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The scene's sun, sky and haze. Of several active ones the last in the tree holds. Without one, meshes are
-/// lit by these defaults and there is no sky.
+/// lit by these defaults and there is neither sky nor haze.
 class Lighting : public Component {
 public:
     Vec3 towardsSun{-0.45f, 0.8f, -0.4f};

@@ -59,7 +59,9 @@ struct Renderer::Passes {
     Letters letters;
     Multisampling multisampling;
     WidgetRenderer widgets;
-    const Lighting plainLight;
+    Lighting plainLight;
+
+    Passes() { plainLight.haze = kClear; }
 
     void DrawWorld(const DrawList& list, PixelSize size);
     void DrawView(const Camera& camera, const DrawList& list, PixelSize size);
