@@ -10,7 +10,8 @@ namespace {
 engine::PixelSize ParseSize(const std::string& text) {
     constexpr int kLeast = 200, kMost = 8192;
     const auto sides = engine::Split(text, 'x');
-    const engine::PixelSize size{engine::ParseInt(sides.front()).value_or(0), engine::ParseInt(sides.back()).value_or(0)};
+    const engine::PixelSize size{engine::ParseInt(sides.front()).value_or(0),
+                                 engine::ParseInt(sides.back()).value_or(0)};
     if (sides.size() != 2 || glm::clamp(size, kLeast, kMost) != size) {
         throw std::runtime_error("--size takes WxH, each from 200 to 8192, not \"" + text + "\"");
     }
@@ -26,7 +27,8 @@ std::optional<Flags> ParseFlags(int argc, const char* const* argv) {
     parser.set_version_flag("--version", "Run Chase " RUNCHASE_VERSION);
     parser.add_option("--data-dir", flags.dataFolder, "Where saves are kept (default: your XDG data folder)")
         ->type_name("DIR");
-    parser.add_option("--settings", flags.settingsFile, "JSON laid over the bundled settings.json")->type_name("FILE");
+    parser.add_option("--settings", flags.settingsFile, "JSON laid over the bundled settings.json")
+        ->type_name("FILE");
     parser.add_option("--size", size, "The window's size (default: 1280x720)")->type_name("WxH");
     parser.add_flag("--fullscreen", flags.fullscreen, "Fill the screen");
     parser.add_option("--seed", flags.seed, "Fixes every random draw")->type_name("N");

@@ -15,7 +15,8 @@ public:
     /// How many frames to run now that `seconds` more have passed.
     int FramesDue(double seconds) {
         owed_ = std::min<double>(owed_ + seconds / frameSeconds_, kMostFramesPerPicture);
-        // A display that keeps nearly our time gets exactly one frame a picture, not a jitter of none and two.
+        // A display that keeps nearly our time gets exactly one frame a picture, not a jitter of none and
+        // two.
         const int frames = owed_ > 0.75 && owed_ < 1.5 ? 1 : static_cast<int>(owed_);
         owed_ -= frames;
         return frames;

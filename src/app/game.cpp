@@ -16,7 +16,8 @@ Game::Run::Run(const Flags& flags) {
     if (!flags.settingsFile.empty()) {
         platform::Deployment().Overlay(platform::ReadFile(flags.settingsFile), flags.settingsFile);
     }
-    platform::OpenDataFolder(flags.dataFolder.empty() ? platform::DefaultDataFolder() : platform::Path(flags.dataFolder));
+    platform::OpenDataFolder(flags.dataFolder.empty() ? platform::DefaultDataFolder()
+                                                      : platform::Path(flags.dataFolder));
     engine::Random() = engine::RandomSource(flags.seed ? *flags.seed : std::random_device{}());
     InstallClients();
 }

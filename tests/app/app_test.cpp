@@ -20,7 +20,8 @@ TEST(Flags, AreReadOrRefusedByName) {
     const std::vector<const char*> faults[] = {
         {"--size", "800"}, {"--size", "0x0"}, {"--size", "800x600x2"}, {"--seed", "many"}, {"--fly"}};
     for (const auto& words : faults) {
-        EXPECT_THAT([&] { Parse(words); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(words[0])));
+        EXPECT_THAT([&] { Parse(words); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(words[0])));
     }
 }
 
@@ -28,8 +29,10 @@ TEST(Game, NamesASettingsFileOrDataFolderItCannotUse) {
     const test::TemporaryFolder folder;
     const std::string file = folder.Path() / "file";
     platform::ReplaceFile(file, "not JSON");
-    for (const Flags& flags : {Flags{.settingsFile = file}, Flags{.settingsFile = file + "2"}, Flags{.dataFolder = file}}) {
-        EXPECT_THAT([&] { test::Driver driver(flags); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(file)));
+    for (const Flags& flags :
+         {Flags{.settingsFile = file}, Flags{.settingsFile = file + "2"}, Flags{.dataFolder = file}}) {
+        EXPECT_THAT([&] { test::Driver driver(flags); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(file)));
     }
 }
 

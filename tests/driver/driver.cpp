@@ -24,10 +24,12 @@ constexpr int kFramesPerSecond = 60;
 /// The foremost of that name, or else of that label.
 std::optional<ReachableButton> FindButton(const std::string& name) {
     const auto buttons = engine::ReachableButtons();
-    auto found = std::find_if(buttons.rbegin(), buttons.rend(), [&](const auto& b) { return b.name == name; });
+    auto found =
+        std::find_if(buttons.rbegin(), buttons.rend(), [&](const auto& b) { return b.name == name; });
     if (found == buttons.rend()) {
-        found = std::find_if(buttons.rbegin(), buttons.rend(),
-                             [&](const auto& b) { return engine::ToLower(b.label) == engine::ToLower(name); });
+        found = std::find_if(buttons.rbegin(), buttons.rend(), [&](const auto& b) {
+            return engine::ToLower(b.label) == engine::ToLower(name);
+        });
     }
     return found == buttons.rend() ? std::nullopt : std::optional(*found);
 }
@@ -89,7 +91,8 @@ template <class Condition>
 void Driver::WaitUntil(const std::string& what, float seconds, Condition condition) {
     for (const double deadline = Seconds() + seconds; !condition(); RunFrame()) {
         if (Seconds() < deadline) continue;
-        throw DriverError(fmt::format("no {} after {} s; scene {} offers {}", what, seconds, Scene(), Buttons()));
+        throw DriverError(
+            fmt::format("no {} after {} s; scene {} offers {}", what, seconds, Scene(), Buttons()));
     }
 }
 
@@ -127,7 +130,8 @@ bool Driver::TryTap(const std::string& name) {
     // Like a person, it lets a sliding button come to rest first.
     RunFrame();
     const auto target = FindButton(name);
-    if (!target || target->button != seen->button || glm::distance(target->point, seen->point) > kStillPixels) {
+    if (!target || target->button != seen->button ||
+        glm::distance(target->point, seen->point) > kStillPixels) {
         return false;
     }
 
@@ -186,8 +190,9 @@ bool Driver::CanTap(const std::string& name) const {
 }
 
 bool Driver::Shows(const std::string& part) const {
-    return std::ranges::any_of(
-        Texts(), [&](const std::string& text) { return engine::Contains(engine::ToLower(text), engine::ToLower(part)); });
+    return std::ranges::any_of(Texts(), [&](const std::string& text) {
+        return engine::Contains(engine::ToLower(text), engine::ToLower(part));
+    });
 }
 
 void Driver::Shot(const std::string& file) {
@@ -202,7 +207,8 @@ double Driver::Seconds() const {
 
 std::vector<std::string> Driver::Exceptions() const {
     std::vector<std::string> lines;
-    std::ranges::copy_if(log, std::back_inserter(lines), [](const auto& line) { return line.starts_with("Exception:"); });
+    std::ranges::copy_if(log, std::back_inserter(lines),
+                         [](const auto& line) { return line.starts_with("Exception:"); });
     return lines;
 }
 

@@ -29,7 +29,8 @@ public:
     float Number() {
         const std::string word = Word();
         const auto number = engine::ParseFloat(word);
-        if (!number || *number < 0 || *number > 1e7f) throw DriverError("\"" + word + "\" is no usable number");
+        if (!number || *number < 0 || *number > 1e7f)
+            throw DriverError("\"" + word + "\" is no usable number");
         return *number;
     }
 
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
         driver.RunFrame();
         for (std::string line; std::getline(std::cin, line);) {
             if (engine::Trim(line).empty()) continue;
-            std::cout << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+            std::cout << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace)
+                      << std::endl;
         }
         return 0;
     } catch (const std::exception& error) {

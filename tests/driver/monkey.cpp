@@ -13,7 +13,8 @@ Vec2 Anywhere(Driver& driver) {
     return Vec2{x, y} * Vec2(engine::Input::ScreenSize());
 }
 
-// Blind taps alone would rarely get past the first screens, so most go to a button, and many to the way forward.
+// Blind taps alone would rarely get past the first screens, so most go to a button, and many to the way
+// forward.
 void TapAButton(Driver& driver) {
     const auto buttons = engine::ReachableButtons();
     if (buttons.empty()) return;
@@ -59,8 +60,9 @@ void LookAway(Driver& driver) {
     driver.SetFocus(true);
 }
 
-constexpr void (*kMoves[])(Driver&) = {TapAButton,  TapAButton, TapAButton, TapAButton, TapAButton,   TapAnywhere,
-                                       TapAnywhere, Drag,       Drag,       PressAKey,  TypeNonsense, LookAway};
+constexpr void (*kMoves[])(Driver&) = {TapAButton, TapAButton,  TapAButton,   TapAButton,
+                                       TapAButton, TapAnywhere, TapAnywhere,  Drag,
+                                       Drag,       PressAKey,   TypeNonsense, LookAway};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ protected:
     static engine::SceneCatalog EmptyScenes() {
         engine::SceneCatalog scenes;
         for (const char* name : {"Menu", "Tutorial"}) scenes.Add(name, [](engine::Scene&) {});
-        scenes.Add("Loading", [](engine::Scene& scene) { scene.Add("wait").Add<GoSceneAfterDelay>().length = 1; });
+        scenes.Add("Loading",
+                   [](engine::Scene& scene) { scene.Add("wait").Add<GoSceneAfterDelay>().length = 1; });
         return scenes;
     }
 
@@ -89,7 +90,8 @@ TEST_F(Navigation, OnlyANewPlayerIsSentToTheTutorial) {
 
 TEST_F(Navigation, MenuSelectWrapsSkipsAHiddenItemRepeatsAndPresses) {
     auto& menu = stage.Add().Add<MenuSelect>();
-    for (const char* scene : {"Menu", "Tutorial", "Menu", "Menu"}) menu.items.emplace_back(Verb(scene).Self());
+    for (const char* scene : {"Menu", "Tutorial", "Menu", "Menu"})
+        menu.items.emplace_back(Verb(scene).Self());
     menu.items[3]->SetActive(false);
 
     InputFeed::SetKey(Key::Up, true);

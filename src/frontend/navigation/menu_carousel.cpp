@@ -16,5 +16,6 @@ void MenuCarousel::OnEnable() {
 
 void MenuCarousel::OnUpdate() {
     constexpr float kSharePerFrame = 0.02f;
-    Self().SetLocalPosition(engine::Lerp(Self().LocalPosition(), positions.at(currentPosition), speed * kSharePerFrame));
+    Self().SetLocalPosition(
+        engine::Lerp(Self().LocalPosition(), positions.at(currentPosition), speed * kSharePerFrame));
 }

@@ -44,7 +44,8 @@ void OnClickGoScene::OnUpdate() {
     if (mainCamera) FollowPointer();
     if (materialChange) {
         engine::Object& face = buttonMaterialRenderer->Self();
-        face.SetLocalScale(engine::Lerp(face.LocalScale(), currentScale_, kScaleRatePerSecond * engine::Time::Delta()));
+        face.SetLocalScale(
+            engine::Lerp(face.LocalScale(), currentScale_, kScaleRatePerSecond * engine::Time::Delta()));
     }
 }
 

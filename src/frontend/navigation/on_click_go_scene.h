@@ -7,8 +7,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 
-/// The verb behind a button. By `sceneName` it opens an address ("http..."), quits ("!exit"), reloads ("!reset"),
-/// loads a scene, or (when empty) fires its object's `TriggerScript`s.
+/// The verb behind a button. By `sceneName` it opens an address ("http..."), quits ("!exit"), reloads
+/// ("!reset"), loads a scene, or (when empty) fires its object's `TriggerScript`s.
 class OnClickGoScene : public engine::Component {
 public:
     /// Handed to the next scene: the name of the league that was picked.

@@ -1,0 +1,7 @@
+#include "app/clients.h"
+
+namespace app {
+
+void InstallClients() {}
+
+}  // namespace app
