@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+namespace scenes {
+
+void BuildStart(engine::Scene& scene);
+void BuildMenu(engine::Scene& scene);
+void BuildLoading(engine::Scene& scene);
+
+}  // namespace scenes
