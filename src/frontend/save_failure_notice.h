@@ -6,8 +6,8 @@
 
 #include "engine/scene/component.h"
 
-/// Tells the player when something could not be saved. The match saves after every ball, so it does not repeat
-/// itself each time.
+/// Tells the player when something could not be saved. The match saves after every ball, so it does not
+/// repeat itself each time.
 class SaveFailureNotice : public engine::Component {
 public:
     std::function<void(std::string)> show;

@@ -51,14 +51,18 @@ void AddModes(const art::Page& page, MenuSelect& menu) {
                {"TOURNAMENTS", "Take a side to the trophy", "pictures/trophy.svg", "", Color::Hex(0x1D5BD8)}),
           "Tournaments");
     Offer(menu,
-          tile(modes, "scenarios", {"SCENARIOS", "Tight finishes, three stars each", "pictures/star.svg", "", Color::Hex(0xB8324F)}),
+          tile(modes, "scenarios",
+               {"SCENARIOS", "Tight finishes, three stars each", "pictures/star.svg", "",
+                Color::Hex(0xB8324F)}),
           "Scenarios");
-    Offer(menu, tile(modes, "career", {"CAREER", "Build a squad from cards", "pictures/gold.svg", "", Color::Hex(0x6C3BD1)}),
+    Offer(menu,
+          tile(modes, "career",
+               {"CAREER", "Build a squad from cards", "pictures/gold.svg", "", Color::Hex(0x6C3BD1)}),
           "Campaign", Route::ByLoading);
 
     auto nets = art::Column(modes).Fill(0.8f);
-    Offer(menu, tile(nets, "practice", {"PRACTICE", "", "pictures/bat.svg", "", Color::Hex(0x12876A)}), "Practice",
-          Route::ByLoading);
+    Offer(menu, tile(nets, "practice", {"PRACTICE", "", "pictures/bat.svg", "", Color::Hex(0x12876A)}),
+          "Practice", Route::ByLoading);
     Offer(menu, tile(nets, "tutorial", {"TUTORIAL", "", "", icon::kLearn}), "Tutorial", Route::ByLoading);
 }
 
@@ -67,7 +71,8 @@ void AddQuitButton(engine::Object& parent) {
     quit.sceneName = "!exit";
     quit.Self().SetActive(false);
     art::IconButton(parent, icon::kPower, "back").OnClick([&quit] {
-        art::Confirm({"LEAVE THE GAME?", "Your progress is saved.", "QUIT", "STAY"}, quit.Guard([&quit] { quit.Trigger(); }));
+        art::Confirm({"LEAVE THE GAME?", "Your progress is saved.", "QUIT", "STAY"},
+                     quit.Guard([&quit] { quit.Trigger(); }));
     });
 }
 
@@ -83,7 +88,8 @@ void BuildMenu(engine::Scene& scene) {
     AddModes(page, menu);
 
     Offer(menu, art::SecondaryButton(page.footer, "PROFILE", "profile", icon::kUser), "Profile");
-    Offer(menu, art::SecondaryButton(page.footer, "LEADERBOARDS", "leaderboards", icon::kChart), "Leaderboards");
+    Offer(menu, art::SecondaryButton(page.footer, "LEADERBOARDS", "leaderboards", icon::kChart),
+          "Leaderboards");
     Offer(menu, art::SecondaryButton(page.footer, "NEWS", "news", icon::kNews), "News");
     Offer(menu, art::SecondaryButton(page.footer, "PLAYERS", "roster", icon::kTeam), "Roster");
     Offer(menu, art::IconButton(page.topBar, icon::kSettings, "settings"), "Settings");
