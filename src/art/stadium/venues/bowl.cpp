@@ -78,7 +78,7 @@ void Build(Site& site) {
     for (const Arc side : {Arc{30, 157.5f}, Arc{210, 337.5f}}) BuildGrandstand(site, side, lower.Back());
     for (const Arc end : {Arc{157.5f, 210}, Arc{-22.5f, 30}}) {
         Band(site.solid, kConcrete, end, lower.Back() + Vec2(0, 1.2f), lower.Back());
-        BuildFlags(site, end, lower.Back(), 3.75f);
+        BuildFlags(site, {end.from + 3.75f, end.from + 22.5f}, lower.Back(), 3.75f);
         site.At((end.from + end.to) / 2 + 8, lower.Back().x + 2,
                 [&] { BuildScoreboard(site, 13, 26, kConcrete); });
     }

@@ -150,7 +150,7 @@ void BuildCountryside(Site& site) {
         HippedRoof(site.solid, Color::Hex(0x6d6a80), kUp * 36.f, {10, 26, 10});
     });
     BuildLand(site, Color::Hex(0x5c8f36));
-    BuildHills(site, 330, 50, Color::Hex(0x4f7f48));
+    BuildHills(site, 330, 50, Color::Hex(0x2f7040));
     BuildHills(site, 520, 100, Color::Hex(0x5a6a9a));
     BuildClouds(site, 13, Color::Hex(0xfff0d0), Color::Hex(0xf29a80));
     site.At(kSunYaw, 600, [&] {
