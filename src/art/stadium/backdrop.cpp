@@ -25,11 +25,11 @@ public:
     }
 
 private:
-    static constexpr double kFirstYaw = 14;
+    static constexpr double kFirstYaw = -10;
     static constexpr double kDegreesPerSecond = 1.1;
     static constexpr float kDistance = plan::kRopeRadius * 0.62f;
     static constexpr float kHeight = 7;
-    static constexpr float kLookHeight = 11;
+    static constexpr float kLookHeight = 6;
 };
 
 }  // namespace
@@ -44,7 +44,7 @@ Object& StadiumBackdrop(Scene& scene, Venue venue) {
                 "stump", {stump * plan::kStumpSpacing, plan::kStumpHeight / 2, end * plan::kStumpsZ}));
     }
     Object& camera = backdrop.AddChild("camera");
-    camera.Add<Camera>().fieldOfView = 54;
+    camera.Add<Camera>().fieldOfView = 56;
     camera.Add<Drift>();
     return camera;
 }

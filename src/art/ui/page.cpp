@@ -23,7 +23,7 @@ Node<> AddBackdrop(Object& parent, Backdrop backdrop) {
         StadiumBackdrop(scene);
     }
     if (backdrop == Backdrop::Veil || backdrop == Backdrop::Stadium)
-        cover.Gradient(kNight.WithAlpha(0.78f), kNight.WithAlpha(0.5f));
+        cover.Gradient(kNight.WithAlpha(0.66f), kNight.WithAlpha(0.6f));
     if (backdrop == Backdrop::Drawn) {
         cover.Plate().picture = "pictures/backdrop.svg";
         cover.Plate().scaling = engine::Image::Scaling::Cover;
