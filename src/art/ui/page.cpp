@@ -18,12 +18,18 @@ Object& NewScreen(engine::Scene& scene, Backdrop backdrop) {
 
 Node<> AddBackdrop(Object& parent, Backdrop backdrop) {
     Node<> cover = Box(parent, "backdrop").Floating(engine::kMiddle).Fill();
-    if (backdrop == Backdrop::Stadium) {
+    if (backdrop == Backdrop::Stadium || backdrop == Backdrop::Showcase) {
         engine::Scene scene(engine::Scenes::CurrentName(), engine::Scenes::Root());
         StadiumBackdrop(scene);
     }
     if (backdrop == Backdrop::Veil || backdrop == Backdrop::Stadium)
         cover.Gradient(kNight.WithAlpha(0.66f), kNight.WithAlpha(0.6f));
+    if (backdrop == Backdrop::Showcase)
+        Box(cover, "dusk")
+            .At(engine::kBottom)
+            .Fill()
+            .Height(400)
+            .Gradient(kNight.WithAlpha(0), kNight.WithAlpha(0.85f));
     if (backdrop == Backdrop::Drawn) {
         cover.Plate().picture = "pictures/backdrop.svg";
         cover.Plate().scaling = engine::Image::Scaling::Cover;

@@ -8,9 +8,10 @@
 namespace art {
 
 enum class Backdrop {
-    Stadium,  ///< the live stadium, veiled; one to a scene, and only where there is no other camera
-    Drawn,    ///< a still picture of a floodlit ground
-    Veil,     ///< darkens what the cameras show, so that words stay legible
+    Stadium,   ///< the live stadium, veiled; one to a scene, and only where there is no other camera
+    Showcase,  ///< the same in full colour, for a screen whose words all have plates
+    Drawn,     ///< a still picture of a floodlit ground
+    Veil,      ///< darkens what the cameras show, so that words stay legible
     None,
 };
 

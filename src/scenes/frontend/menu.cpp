@@ -1,4 +1,3 @@
-#include "art/stadium/backdrop.h"
 #include "art/ui/kit.h"
 #include "art/wordmark.h"
 #include "frontend/navigation/menu_select.h"
@@ -80,9 +79,7 @@ void AddQuitButton(engine::Object& parent) {
 }  // namespace
 
 void BuildMenu(engine::Scene& scene) {
-    // Every word here has a plate of its own, so the stadium needs no veil.
-    art::StadiumBackdrop(scene);
-    const art::Page page(scene, "", {.backdrop = art::Backdrop::None});
+    const art::Page page(scene, "", {.backdrop = art::Backdrop::Showcase});
     art::Wordmark(page.header, 64).At(engine::kMiddleLeft).Self().SetSiblingIndex(0);
 
     auto& menu = scene.Add("keys").Add<MenuSelect>();
