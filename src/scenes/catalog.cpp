@@ -1,6 +1,7 @@
 #include "scenes/catalog.h"
 
 #include "scenes/frontend/frontend_scenes.h"
+#include "scenes/match/match_scene.h"
 
 namespace scenes {
 
@@ -9,6 +10,8 @@ engine::SceneCatalog Catalog() {
     catalog.Add("Start", BuildStart);
     catalog.Add("Menu", BuildMenu);
     catalog.Add("Loading", BuildLoading);
+    catalog.Add("Match", BuildMatch);
+    catalog.Add("Practice", BuildPractice);
     return catalog;
 }
 

@@ -23,6 +23,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+enum class BattingStyle {
+    Expert,  ///< aims at gaps and lets go within about 20 ms of the ideal moment
+    Casual,  ///< aims wherever there is a stroke, within about 90 ms
+    Leave,   ///< never swings
+};
+
+/// From "expert", "casual" or "leave"; throws for anything else.
+BattingStyle BattingStyleNamed(const std::string& name);
+
 /// Plays the real game from its Start scene on a virtual clock. It only sends input and watches.
 class Driver {
 public:
@@ -41,10 +50,15 @@ public:
     void Tap(const std::string& name);
     /// The same for each in turn.
     void Tap(std::initializer_list<const char*> names);
+    /// One attempt, without waiting.
+    bool TryTap(const std::string& name);
     /// In window pixels.
     void Touch(engine::Vec2 point, float seconds);
     void PressKey(engine::Key key);
     void Type(const std::string& text);
+    /// Bats by touch, tapping through banners, cards and adverts, for that many deliveries or until the scene
+    /// changes. Each result is one of . 1 2 3 4 6 wd bowled caught.
+    std::vector<std::string> Bat(BattingStyle style, int balls);
     /// Random taps, drags and keys.
     void Monkey(float seconds);
     void SetFocus(bool focused);
@@ -89,7 +103,6 @@ private:
     void Start();
     template <class Condition>
     void WaitUntil(const std::string& what, float seconds, Condition condition);
-    bool TryTap(const std::string& name);
 
     std::optional<TemporaryFolder> ownFolder_;
     platform::Path folder_;

@@ -44,7 +44,7 @@ private:
     std::istringstream words_;
 };
 
-void Perform(Driver& driver, Arguments arguments, [[maybe_unused]] Json& answer) {
+void Perform(Driver& driver, Arguments arguments, Json& answer) {
     const std::string command = arguments.Word();
     if (command == "wait") {
         driver.Wait(arguments.Number());
@@ -60,6 +60,9 @@ void Perform(Driver& driver, Arguments arguments, [[maybe_unused]] Json& answer)
         driver.PressKey(*key);
     } else if (command == "type") {
         driver.Type(arguments.Rest());
+    } else if (command == "bat") {
+        const auto style = test::BattingStyleNamed(arguments.Word());
+        answer["balls"] = driver.Bat(style, static_cast<int>(arguments.Number()));
     } else if (command == "monkey") {
         driver.Monkey(arguments.Number());
     } else if (command == "shot") {

@@ -8,6 +8,11 @@
 
 enum class WicketType { Bowled, Caught, LBW, RunOut, Stumped };
 
+class MatchAccount;
+
+/// What a scoring shot gives the batter to celebrate.
+enum class Milestone { None, HalfCentury, Century };
+
 /// One batter's innings. There is no "out" flag: he is in while the card's `notOut` pair names him.
 struct Batter : CricketPlayer {
     /// Stands in front of the digits in `scoreVal`. Any 16 characters will do when reading.
@@ -40,6 +45,14 @@ struct Batter : CricketPlayer {
     /// "54 (38)".
     std::string PrintStats() const;
     std::string ToString() const;
+
+    // His innings, ball by ball. Runs and dismissals also go into the player's records.
+    Milestone ScoreRuns(int runs, const MatchAccount& account);
+    void ChangeConfidence(int runs);
+    void BallMissed();
+    void EndBall(bool lastBallWide);
+    void Out(WicketType how, std::shared_ptr<Cricketer> who, std::shared_ptr<Cricketer> whoElse,
+             const MatchAccount& account);
 
     void Validate() const;
     SAVED_FIELDS(score, ballsFaced, howOut, wicketTaker, secondaryWicketTaker, confidence, fours, sixes,

@@ -7,6 +7,9 @@
 
 #include "match/rules/ball_data.h"
 
+/// The wickets that end an innings.
+inline constexpr int kAllOut = 10;
+
 /// The batting card of an innings.
 struct BattingStats {
     /// The whole squad, in batting order.

@@ -97,7 +97,7 @@ struct Match {
     /// Decides a played chase and books its XP.
     void CompleteMatchOutcome(int matchUniqueId, bool lostMatch, bool wonMatch, bool useOldSystem);
     void MatchOutcomeWin(int matchUniqueId);
-    void MatchOutcomeLose(int matchUniqueId);
+    void MatchOutcomeLose(int margin);
     void MatchOutcomeTie(int matchUniqueId);
 
     /// Settles a fixture between two computer sides by a few draws, and finishes it.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "match/rules/match_referee.h"
+
+/// A finger on the field cuts short the wait after a ball, and is the way on from a banner that waits for it.
+class HideBallSummary : public engine::Component {
+public:
+    engine::Ref<MatchReferee> referee;
+
+    void Trigger() override {
+        if (referee->ballStatus->state == BallState::Dead) referee->CountdownNextBall(0);
+    }
+    void OnUpdate() override {
+        if (engine::Input::Touch().held) Trigger();
+    }
+};

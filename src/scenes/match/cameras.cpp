@@ -1,0 +1,28 @@
+#include "match/field/batting/bat_hit.h"
+#include "match/field/camera/camera_cricket.h"
+#include "scenes/match/pieces.h"
+
+namespace scenes {
+
+using namespace engine;
+
+void AddCameras(Object& root, MatchReferee& referee) {
+    Object& views = root.AddChild("camera views");
+    const auto view = [&](const char* name, Vec3 from, Vec3 at) {
+        return CameraCricket::View{views.AddChild(name, from), views.AddChild("target", at)};
+    };
+
+    Object& object = root.AddChild("camera", {0, 22, -56});
+    auto& camera = object.Add<CameraCricket>();
+    camera.cam = object.Add<Camera>();
+    camera.lookLerp = 2.6f;
+    camera.beforeBowling = view("before bowling", {0, 9, -36}, {0, 0.5f, 6});
+    camera.bowling = view("bowling", {0, 7.2f, -27}, {0, 0, 5});
+    camera.afterBowl = view("after the shot", {0, 24, -54}, {0, 0, 0});
+    camera.behindBatter = view("behind the batter", {0, 4.6f, 19.3f}, {0, 0, 7});
+    camera.outWalk = view("walking off", {-11, 1.7f, 3}, {-3, 1, 11});
+    camera.celebrate = view("celebrating", {-12, 1.5f, 5}, {-3, 1, 11});
+    referee.camera = referee.batter->camera = camera;
+}
+
+}  // namespace scenes
