@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "data/debug.h"
 #include "engine/base/strings.h"
 #include "engine/base/wall_clock.h"
@@ -69,6 +71,26 @@ void KeepBrokenCopy() {
         return;
     }
     platform::ReplaceFile(copy, bytes);
+}
+
+struct Reading {
+    /// Empty when the device failed or the file is malformed.
+    std::optional<ProfileFile> file;
+    bool isMalformed = false;
+};
+
+/// Logs everything that is wrong with the file.
+Reading Read(const std::string& path) {
+    std::string bytes;
+    if (!Attempt([&] { bytes = platform::ReadFile(path); })) return {};
+    try {
+        ProfileFile file = ProfileFile::Parse(bytes);
+        for (const auto& [section, problem] : file.faults) Debug::LogError(TagsOf(section).reading + problem);
+        return {std::move(file)};
+    } catch (const nrbf::FormatError& error) {
+        Debug::LogError(kFormatFailure + std::string(error.what()));
+        return {.isMalformed = true};
+    }
 }
 
 ProfileFile CurrentProfile() {
@@ -165,23 +187,24 @@ bool SaveLoad::Load() {
 
 bool SaveLoad::LoadFromFile(const std::string& path) {
     if (!platform::FileExists(path)) return false;
-    const bool isOwnFile = path == filePath();
-    ProfileFile file;
-    try {
-        const bool wasRead = Attempt([&] { file = ProfileFile::Parse(platform::ReadFile(path)); });
-        if (isOwnFile) copyIsOwed = !wasRead || !file.faults.empty();
-        if (!wasRead) return false;
-    } catch (const nrbf::FormatError& error) {
-        Debug::LogError(kFormatFailure + std::string(error.what()));
-        if (isOwnFile) {
-            copyIsOwed = true;
-            CreateBackUpAndSaveNew();
-        }
-        return false;
+    auto [file, isMalformed] = Read(path);
+    if (path == filePath()) {
+        copyIsOwed = !file || !file->faults.empty();
+        if (isMalformed) CreateBackUpAndSaveNew();
     }
-    for (const auto& [section, problem] : file.faults) Debug::LogError(TagsOf(section).reading + problem);
-    Adopt(std::move(file));
-    return true;
+    if (file) Adopt(std::move(*file));
+    return file.has_value();
+}
+
+SaveLoad::Restoration SaveLoad::Restore(const std::string& path) {
+    auto file = Read(path).file;
+    if (!file) return Restoration::NotAProfile;
+    if (!SaveToFile(DatedPath("BACKUP"))) return Restoration::NotSaved;
+    ProfileFile before = CurrentProfile();
+    Adopt(std::move(*file));
+    if (Save()) return Restoration::Done;
+    Adopt(std::move(before));
+    return Restoration::NotSaved;
 }
 
 bool SaveLoad::BackupSave() {

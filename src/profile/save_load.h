@@ -8,6 +8,8 @@
 /// profile is overwritten or reset because of one until a copy of it has been kept.
 class SaveLoad {
 public:
+    enum class Restoration { Done, NotAProfile, NotSaved };
+
     static std::string filePath();
     /// "12/31/2025", in local time.
     static std::string ShortDate(int64_t time);
@@ -22,6 +24,9 @@ public:
     static bool Load();
     /// Any file but the profile's own leaves the profile as it is when it cannot be read.
     static bool LoadFromFile(const std::string& path);
+
+    /// Keeps a dated backup of the profile, then replaces it by that file. A failure changes nothing.
+    static Restoration Restore(const std::string& path);
 
     /// Copies the profile file over the one undated backup.
     static bool BackupSave();

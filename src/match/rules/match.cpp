@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/base/random.h"
+#include "profile/save_load.h"
 
 namespace {
 
@@ -99,6 +100,18 @@ const std::string& Match::GetManOfMatchPerformance() {
     }
     return MOMStats = chasingStats ? chasingStats->GetBestBatter()->PrintStats()
                                    : MadeUpBattingFigures(chaseTarget, chaseTargetBalls);
+}
+
+void Match::FinishMatch() {
+    isMatchComplete = true;
+    if (outcome == MatchOutcome::Tie) {
+        chasing->Tie(pointsCount);
+        defending->Tie(pointsCount);
+    } else {
+        GetWinner()->Win(pointsCount);
+        GetLoser()->Lose(pointsCount);
+    }
+    SaveLoad::Save();
 }
 
 void Match::Validate() const {
