@@ -20,7 +20,7 @@ bool IsVideoReady() {
 
 /// The multiplier comes from the server: however wrong it is, a video never costs the player credits.
 int DoublingReward() {
-    const int64_t earned = PlayerData::xpa->GetLastMatchCR();
+    const int64_t earned = Xperience::GetLastMatchCR();
     const int64_t extra = earned * ServerSettings::GetInt(ServerSettings::COINSMULTIPLIER) - earned;
     return static_cast<int>(std::clamp<int64_t>(extra, 0, INT_MAX));
 }
@@ -52,7 +52,7 @@ void WatchAdEarnCredit::TriggerDoubleCR() {
     if (!IsVideoReady()) return;
     lastAdReward = DoublingReward();
     KXAdvertisement::Instance->ShowRewardVideo(Guard([this](bool success) { DoubleCR(success); }));
-    KXAnalytics::CustomEvent("Ads", {"RewardVideoStart", "DoubleCR", PlayerData::xpa->GetLastMatchCR()});
+    KXAnalytics::CustomEvent("Ads", {"RewardVideoStart", "DoubleCR", Xperience::GetLastMatchCR()});
     hasDoubled = true;
 }
 
