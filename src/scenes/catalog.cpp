@@ -2,6 +2,8 @@
 
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/services/adverts.h"
+#include "scenes/services/services.h"
 
 namespace scenes {
 
@@ -12,6 +14,9 @@ engine::SceneCatalog Catalog() {
     catalog.Add("Loading", BuildLoading);
     catalog.Add("Match", BuildMatch);
     catalog.Add("Practice", BuildPractice);
+    catalog.Add("News", BuildNews);
+    catalog.Add("Leaderboards", BuildLeaderboards);
+    catalog.Add("AdvertisementBeforeGame", BuildAdvertisementBeforeGame);
     return catalog;
 }
 

@@ -1,5 +1,8 @@
 #include "services/links/links.h"
 
+#include "competitions/champions_celebrate.h"
+#include "scenes/common/top_bar.h"
+#include "scenes/services/services.h"
 #include "engine/render/bitmap.h"
 #include "services/adverts/watch_ad_earn_credit.h"
 #include "services/adverts/watch_cross_promo.h"
@@ -54,6 +57,22 @@ TEST_F(CrossPromotion, StaysAwayWhenNotDueOrWithoutAUsableEntry) {
         EXPECT_FALSE(Fetch(list).Show()) << list;
     WatchAdEarnCredit::matchesTriggerPostGame = 2;
     EXPECT_FALSE(Fetch("p,https://a.example\np,https://a.example").Show());
+}
+
+TEST(RatingPrompt, AsksOnceAfterATitle) {
+    test::Stage stage;
+    const auto openScreen = [&]() -> Kestbar& {
+        Kestbar& bar = scenes::AddDialogBox(stage.Add());
+        scenes::AddRatingPrompt(bar);
+        stage.RunFrames(15);
+        return bar;
+    };
+    ChampionsCelebrate::justBecameChampions = true;
+    Kestbar& first = openScreen();
+    EXPECT_EQ(first.header->text, "Enjoying the game?");
+    first.Affirmative();
+    EXPECT_THAT(stage.openedAddresses, ElementsAre("market://details?id=example.runchase"));
+    EXPECT_FALSE(openScreen().dialogBox->IsActive());
 }
 
 TEST(FeedbackMail, IsPercentEncoded) {

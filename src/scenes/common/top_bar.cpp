@@ -3,6 +3,7 @@
 #include "art/ui/kit.h"
 #include "engine/base/strings.h"
 #include "profile/player_data.h"
+#include "scenes/services/adverts.h"
 
 namespace scenes {
 namespace {
@@ -36,6 +37,7 @@ Kestbar& AddDialogBox(engine::Object& parent) {
     bar.getCRButton = art::SecondaryButton(popup.footer, "GET CR", "get_credits", art::icon::kCoins)
                           .OnClick(bar, &Kestbar::HideDialogueBox)
                           .Hidden();
+    OfferFreeCredits(*bar.getCRButton);
     bar.affirmativeButton =
         art::PrimaryButton(popup.footer, "OK").OnClick(bar, &Kestbar::Affirmative).Hidden();
     return bar;

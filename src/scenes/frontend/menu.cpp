@@ -4,6 +4,9 @@
 #include "frontend/navigation/trigger_script.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/links.h"
+#include "scenes/common/top_bar.h"
+#include "scenes/services/adverts.h"
+#include "scenes/services/services.h"
 
 namespace scenes {
 namespace {
@@ -41,7 +44,6 @@ void AddPlayButton(const art::Page& page, MenuSelect& menu) {
 }
 
 void AddModes(const art::Page& page, MenuSelect& menu) {
-    art::Spacer(page.body);
     auto modes = art::Row(page.body).Height(300);
     const auto tile = [](engine::Object& parent, const char* name, const art::TileContent& content) {
         return art::Tile(parent, name, content).Fill();
@@ -66,6 +68,13 @@ void AddModes(const art::Page& page, MenuSelect& menu) {
     Offer(menu, tile(nets, "tutorial", {"TUTORIAL", "", "", icon::kLearn}), "Tutorial", Route::ByLoading);
 }
 
+void AddOnlineCorner(const art::Page& page) {
+    auto corner = art::Row(page.body);
+    art::Spacer(corner);
+    AddVersionNotice(corner).RightAligned();
+    AddFeedbackAndStoreButtons(corner);
+}
+
 void AddQuitButton(engine::Object& parent) {
     auto& quit = parent.AddChild("quit verb").Add<OnClickGoScene>();
     quit.sceneName = "!exit";
@@ -85,6 +94,8 @@ void BuildMenu(engine::Scene& scene) {
     auto& menu = scene.Add("keys").Add<MenuSelect>();
     menu.scaleAmount = 1.03f;
     AddPlayButton(page, menu);
+    AddOnlineCorner(page);
+    art::Spacer(page.body);
     AddModes(page, menu);
 
     Offer(menu, art::SecondaryButton(page.footer, "PROFILE", "profile", icon::kUser), "Profile");
@@ -92,8 +103,11 @@ void BuildMenu(engine::Scene& scene) {
           "Leaderboards");
     Offer(menu, art::SecondaryButton(page.footer, "NEWS", "news", icon::kNews), "News");
     Offer(menu, art::SecondaryButton(page.footer, "PLAYERS", "roster", icon::kTeam), "Roster");
+    AddRatingPrompt(AddTopBar(page));
+    AddFreeCreditsButton(page.topBar);
     Offer(menu, art::IconButton(page.topBar, icon::kSettings, "settings"), "Settings");
     AddQuitButton(page.topBar);
+    RestoreLevelTable(scene);
 }
 
 }  // namespace scenes

@@ -5,6 +5,8 @@
 #include "frontend/navigation/leave_start.h"
 #include "frontend/save_failure_notice.h"
 #include "scenes/frontend/frontend_scenes.h"
+#include "scenes/common/top_bar.h"
+#include "scenes/services/services.h"
 
 namespace scenes {
 namespace {
@@ -29,6 +31,7 @@ void BuildStart(engine::Scene& scene) {
     startUp.Add<TeamsData>();
     startUp.Add<SetupMasterTeamList>();
     startUp.Add<LeaveStart>();
+    AddStartUpServices(scene, AddDialogBox(screen));
 }
 
 }  // namespace scenes

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "driver/driver.h"
+#include "profile/player_data.h"
+#include "profile/save_load.h"
+#include "support/content_server.h"
+
+namespace {
+
+using test::Driver;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(AdvertJourney, AWatchedVideoPaysAndOneClosedEarlyDoesNot) {
+    Driver game;
+    game.Tap("free_credits");
+    game.Wait(4);
+    EXPECT_FALSE(game.CanTap("continue"));
+    game.Tap("back");
+    game.Wait(6);
+    EXPECT_FALSE(game.Shows("THANKS FOR WATCHING"));
+    EXPECT_EQ(PlayerData::credits, 0);
+
+    game.Tap({"free_credits", "continue"});
+    game.WaitForText("THANKS FOR WATCHING");
+    game.Tap("continue");
+    EXPECT_EQ(game.Scene(), "Menu");
+    game.Restart();
+    game.WaitForScene("Menu");
+    EXPECT_EQ(PlayerData::credits, 25);
+    EXPECT_THAT(game.Exceptions(), IsEmpty());
+}
+
+TEST(ServicesJourney, ANewPlayerIsSignedInAndReadsNewsAndBoardsOffline) {
+    Driver game;
+    game.WaitForText("UP-TO-DATE");
+    EXPECT_TRUE(PlayerData::signedInToGoogle);
+    EXPECT_TRUE(PlayerData::level->loaded);
+
+    game.Tap("news");
+    game.WaitForText("Welcome to Run Chase");
+    game.Tap("continue");
+    game.WaitForText("From the coach");
+
+    game.Tap({"back", "leaderboards", "NPL 2022"});
+    game.WaitForText("NO SCORES TODAY");
+    EXPECT_FALSE(game.CanTap("sign_in"));
+    game.Tap({"history", "back", "achievements"});
+    game.WaitForText("Halfway Milestone");
+    game.Tap({"back", "continue"});
+    game.WaitForText("Matches played");
+    game.Tap({"back", "back"});
+    game.WaitForScene("Menu");
+    EXPECT_THAT(game.log, testing::Not(testing::Contains(testing::ContainsRegex("Exception|FAIL|Error"))));
+}
+
+TEST(ServicesJourney, ASlowServerHoldsNothingUpAndItsNoticeLeadsToTheStore) {
+    test::ContentServer server;
+    server.Fail("/temp/set.txt", test::ContentServer::Fault::Stall, "cdl");
+    server.Serve("/temp/latestupdate.txt", "190|Two new stadiums");
+    const test::TemporaryFolder folder;
+    const platform::Path settings = folder.Path() / "settings.json";
+    platform::ReplaceFile(settings, R"({"content": {"timeLimitSeconds": 1.5, "host": ")" + server.Url() + "\"}}");
+
+    app::Flags flags;
+    flags.settingsFile = settings;
+    Driver game(flags);
+    test::StepUntil([&] { game.RunFrame(); }, [&] { return game.Shows("Two new stadiums"); });
+    game.Tap("continue");
+    EXPECT_THAT(game.openedAddresses, ElementsAre("market://details?id=example.runchase"));
+
+    // The adverts start once the settings download has been given up, long after the start scene.
+    test::StepUntil([&] { game.Tap("free_credits"); }, [&] { return game.Shows("ADVERTISEMENT"); });
+}
+
+TEST(StartUpJourney, OnlyAnUnreadableProfileIsReported) {
+    Driver game;
+    game.WaitForScene("Menu");
+    platform::ReplaceFile(SaveLoad::filePath(), "not a profile");
+    game.Restart();
+    game.WaitForText("Couldn't load save file");
+    game.Tap("back");
+    game.WaitForScene("Menu");
+}
+
+TEST(StartUpJourney, AReturningPlayerIsThankedOnce) {
+    Driver game;
+    std::filesystem::copy(test::Fixture("profile-v7.kxvb"), game.Folder() / "KXVBsavefile.kxvb");
+    game.RunFrame();
+    const int before = PlayerData::credits;
+    game.WaitForText("HERE'S 100 CR");
+    game.Restart();
+    game.WaitForScene("Menu");
+    EXPECT_EQ(PlayerData::credits, before + 100);
+}
+
+}  // namespace
