@@ -33,10 +33,11 @@ void SetupPlayerData::OnCreate() {
 
 void SetupPlayerData::ReportUnreadableProfile() {
     if (kestbar) {
-        kestbar->ShowDialogueBox("Couldn't load save file",
-                                 "The save file seems to be incompatible with/nthis version of the game, or may be "
-                                 "corrupted.\n\nA new save file has been created.",
-                                 /*showCRButton=*/true);
+        kestbar->ShowDialogueBox(
+            "Couldn't load save file",
+            "The save file seems to be incompatible with/nthis version of the game, or may be "
+            "corrupted.\n\nA new save file has been created.",
+            /*showCRButton=*/true);
     }
     SaveLoad::Save();
 }
@@ -45,9 +46,10 @@ void SetupPlayerData::AfterServerSettingsLoad() {
     SaveLoad::Save();
     if (!ads) ads = KXAdvertisement::Instance;
     if (!ads) ads = engine::Scenes::Root().AddChild("adverts").Add<KXAdvertisement>();
-    ads->Initialize(ServerSettings::Get(ServerSettings::FYBER), ServerSettings::Get(ServerSettings::SUPERSONIC),
-                    ServerSettings::Get(ServerSettings::ADMOB), ServerSettings::GetInt(ServerSettings::FLYMOB),
-                    PlayerData::__IS_DEBUG);
+    ads->Initialize(ServerSettings::Get(ServerSettings::FYBER),
+                    ServerSettings::Get(ServerSettings::SUPERSONIC),
+                    ServerSettings::Get(ServerSettings::ADMOB),
+                    ServerSettings::GetInt(ServerSettings::FLYMOB), PlayerData::__IS_DEBUG);
     KXAdvertisement::Instance = ads;
 }
 
@@ -66,7 +68,8 @@ void SetupPlayerData::RedeemThankYouCode() {
     if (!kestbar) return;
     const int reward = UnlockCodeManager::UnlockCode(kThankYouCode);
     if (reward <= 0) return;
-    kestbar->ShowDialogueBox("THANKS FOR UPDATING!", fmt::format("HERE'S {} CR FOR STICKING WITH THE GAME!", reward),
+    kestbar->ShowDialogueBox("THANKS FOR UPDATING!",
+                             fmt::format("HERE'S {} CR FOR STICKING WITH THE GAME!", reward),
                              /*showCRButton=*/false);
     PlayerData::credits += reward;
     SaveLoad::Save();

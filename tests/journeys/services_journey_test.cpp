@@ -60,7 +60,8 @@ TEST(ServicesJourney, ASlowServerHoldsNothingUpAndItsNoticeLeadsToTheStore) {
     server.Serve("/temp/latestupdate.txt", "190|Two new stadiums");
     const test::TemporaryFolder folder;
     const platform::Path settings = folder.Path() / "settings.json";
-    platform::ReplaceFile(settings, R"({"content": {"timeLimitSeconds": 1.5, "host": ")" + server.Url() + "\"}}");
+    platform::ReplaceFile(settings,
+                          R"({"content": {"timeLimitSeconds": 1.5, "host": ")" + server.Url() + "\"}}");
 
     app::Flags flags;
     flags.settingsFile = settings;

@@ -58,7 +58,8 @@ protected:
 TEST_F(Adverts, RaiseTheirEventsInOrderAndLoadTheNext) {
     Start();
     std::vector<AdEvent> events;
-    network->onAdvert.Subscribe(Add(), [&](const platform::AdUnit&, AdEvent event) { events.push_back(event); });
+    network->onAdvert.Subscribe(Add(),
+                                [&](const platform::AdUnit&, AdEvent event) { events.push_back(event); });
     KXAdvertisement::Instance->ShowRewardVideo({});
     advert->Click();
     Watch(5.1f);

@@ -38,7 +38,8 @@ TEST(News, PagesBothWaysWithoutLeavingTheArticles) {
         int move;
         const char* text;
         bool previous, next;
-    } steps[] = {{-1, "A\n", false, true}, {1, "B\n", true, true}, {1, "B\n", true, false}, {-1, "A\n", false, true}};
+    } steps[] = {
+        {-1, "A\n", false, true}, {1, "B\n", true, true}, {1, "B\n", true, false}, {-1, "A\n", false, true}};
     for (const auto& step : steps) {
         news.ChangeArticle(step.move);
         EXPECT_EQ(news.newsText->text, step.text);
@@ -49,7 +50,8 @@ TEST(News, PagesBothWaysWithoutLeavingTheArticles) {
 
 TEST(News, OffersOnlyWebLinks) {
     test::Online online;
-    online.server.Serve(kNewsPath, "Final| https://a.example/final\r\n---\n\nTrap|file:///etc/passwd\n---\n\nPlain\n---");
+    online.server.Serve(
+        kNewsPath, "Final| https://a.example/final\r\n---\n\nTrap|file:///etc/passwd\n---\n\nPlain\n---");
     auto& news = OpenNews(online);
     for (const std::string_view text : {"Final", "Trap", "Plain\n"}) {
         EXPECT_EQ(news.newsText->text, text);
@@ -122,7 +124,8 @@ std::pair<std::string, std::string> CheckVersion(test::Online& online) {
     check.updateNotifier = online.Add();
     check.updateNotifier->SetActive(false);
     online.Settle();
-    return {check.versionText->text, check.updateNotifier->IsActive() ? check.versionTextDetails->text : "hidden"};
+    return {check.versionText->text,
+            check.updateNotifier->IsActive() ? check.versionTextDetails->text : "hidden"};
 }
 
 TEST(VersionNotice, ComparesBuildNumbers) {
@@ -141,7 +144,8 @@ TEST(VersionNotice, ComparesBuildNumbers) {
     }
     for (const auto fault : ContentServer::kFaults) {
         online.Break(kNoticePath, fault, "190|New kits");
-        EXPECT_THAT(CheckVersion(online), testing::Pair("VERSION 188\n<color='red'>UPDATE CHECK FAILED</color>", "hidden"));
+        EXPECT_THAT(CheckVersion(online),
+                    testing::Pair("VERSION 188\n<color='red'>UPDATE CHECK FAILED</color>", "hidden"));
     }
     EXPECT_THAT(online.log, testing::IsEmpty());
 }

@@ -86,7 +86,8 @@ TEST_F(SignIn, UploadsWhatWasEarnedWhileSignedOut) {
 
 /// A service with more players than one; the last is the local one.
 struct CrowdedService : LocalGamesService {
-    void LoadScores(const platform::ScoreQuery& query, std::function<void(const platform::ScorePage&)> done) override {
+    void LoadScores(const platform::ScoreQuery& query,
+                    std::function<void(const platform::ScorePage&)> done) override {
         platform::ScorePage page{query.leaderboard, scores};
         if (!scores.empty()) page.playerScore = scores.back();
         Later([=] { done(page); });

@@ -1,9 +1,9 @@
 #include "services/links/links.h"
 
 #include "competitions/champions_celebrate.h"
+#include "engine/render/bitmap.h"
 #include "scenes/common/top_bar.h"
 #include "scenes/services/services.h"
-#include "engine/render/bitmap.h"
 #include "services/adverts/watch_ad_earn_credit.h"
 #include "services/adverts/watch_cross_promo.h"
 #include "services/online.h"
@@ -78,10 +78,11 @@ TEST(RatingPrompt, AsksOnceAfterATitle) {
 TEST(FeedbackMail, IsPercentEncoded) {
     test::Sandbox sandbox;
     SendMail::Send();
-    EXPECT_THAT(sandbox.openedAddresses,
-                ElementsAre(testing::MatchesRegex(
-                    R"(mailto:support@runchase.example\?subject=Beta%20Feedback%20%28version%20188%7C[-A-Za-z0-9%._~]+%29)"
-                    R"(&body=Hi%21%20My%20feedback%20is%3A%20)")));
+    EXPECT_THAT(
+        sandbox.openedAddresses,
+        ElementsAre(testing::MatchesRegex(
+            R"(mailto:support@runchase.example\?subject=Beta%20Feedback%20%28version%20188%7C[-A-Za-z0-9%._~]+%29)"
+            R"(&body=Hi%21%20My%20feedback%20is%3A%20)")));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace test {
 class Online : public Stage {
 public:
     Online() {
-        platform::Deployment().Overlay(fmt::format(R"({{"content": {{"host": "{}/"}}}})", server.Url()), "test");
+        platform::Deployment().Overlay(fmt::format(R"({{"content": {{"host": "{}/"}}}})", server.Url()),
+                                       "test");
         platform::Install<platform::HttpClient, CountingHttp>(pending_, 20);
         ServerSettings::settings = ServerSettings::standardSettings;
     }
@@ -25,7 +26,8 @@ public:
     /// Makes `path` fail, with a time limit short enough to wait for.
     void Break(const std::string& path, ContentServer::Fault fault, std::string body) {
         server.Fail(path, fault, std::move(body));
-        if (fault == ContentServer::Fault::Stall) platform::Install<platform::HttpClient, CountingHttp>(pending_, 0.2);
+        if (fault == ContentServer::Fault::Stall)
+            platform::Install<platform::HttpClient, CountingHttp>(pending_, 0.2);
     }
 
     /// Runs frames until every download has been answered and acted on.
@@ -60,7 +62,8 @@ private:
 };
 
 inline void SetServerSetting(std::string_view key, std::string value) {
-    std::ranges::find(ServerSettings::settings, key, &ServerSettings::Table::value_type::first)->second = value;
+    std::ranges::find(ServerSettings::settings, key, &ServerSettings::Table::value_type::first)->second =
+        value;
 }
 
 }  // namespace test

@@ -20,7 +20,8 @@ bool Refresh(test::Online& online) {
 
 TEST(ServerSettings, TakesWellFormedLinesAsWritten) {
     test::Online online;
-    online.server.Serve(kPath, "version,5\ncdl,9\ncdl,3,ignored\nibfa\n\nadmodulo,2\r\nCDL,7\nafm,0\nmbaig,soon");
+    online.server.Serve(kPath,
+                        "version,5\ncdl,9\ncdl,3,ignored\nibfa\n\nadmodulo,2\r\nCDL,7\nafm,0\nmbaig,soon");
     EXPECT_TRUE(Refresh(online));
 
     EXPECT_EQ(ServerSettings::GetInt("cdl"), 3);

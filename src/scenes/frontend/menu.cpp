@@ -2,9 +2,9 @@
 #include "art/wordmark.h"
 #include "frontend/navigation/menu_select.h"
 #include "frontend/navigation/trigger_script.h"
+#include "scenes/common/top_bar.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/links.h"
-#include "scenes/common/top_bar.h"
 #include "scenes/services/adverts.h"
 #include "scenes/services/services.h"
 

@@ -4,8 +4,8 @@
 #include "data/teams_data.h"
 #include "frontend/navigation/leave_start.h"
 #include "frontend/save_failure_notice.h"
-#include "scenes/frontend/frontend_scenes.h"
 #include "scenes/common/top_bar.h"
+#include "scenes/frontend/frontend_scenes.h"
 #include "scenes/services/services.h"
 
 namespace scenes {

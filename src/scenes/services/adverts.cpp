@@ -35,7 +35,8 @@ void ExplainIfNoVideo() {
 }
 
 /// A button with a `WatchAdEarnCredit` that runs `trigger`.
-art::Node<WatchAdEarnCredit> AddOffer(art::Node<engine::Button> button, void (WatchAdEarnCredit::*trigger)()) {
+art::Node<WatchAdEarnCredit> AddOffer(art::Node<engine::Button> button,
+                                      void (WatchAdEarnCredit::*trigger)()) {
     auto offer = button.With<WatchAdEarnCredit>();
     offer->disableButton = true;
     button.OnClick(ExplainIfNoVideo).OnClick(*offer, trigger);
@@ -49,7 +50,8 @@ void BuildAdvertisementBeforeGame(engine::Scene& scene) {
     auto notice = art::Panel(page.body).Fill().Justify(engine::Align::Center);
     art::Picture(notice, "pictures/adverts/stars.svg", 260).At(engine::kMiddle);
     art::Heading(notice, "THE CHASE IS STILL ON", art::kHeroSize).Centered();
-    art::Paragraph(notice, "Your batters are walking back out. Play resumes at the ball where you left it.").Centered();
+    art::Paragraph(notice, "Your batters are walking back out. Play resumes at the ball where you left it.")
+        .Centered();
 
     auto resume = page.Main("RESUME");
     LeadIntoMatch(resume, "MatchSetup");
@@ -75,7 +77,8 @@ art::Node<WatchAdEarnCredit> AddDoubleCreditsButton(engine::Object& parent) {
     auto button = art::SecondaryButton(parent, "BONUS", "double_credits", art::icon::kVideo);
     auto offer = AddOffer(button, &WatchAdEarnCredit::TriggerDoubleCR);
     offer->crValueText = art::Heading(button, "", 30).Ink(art::kGold);
-    for (const auto& dismiss : AddReceipt(*offer).root.All<engine::Button>()) art::Node(*dismiss).Hides(button);
+    for (const auto& dismiss : AddReceipt(*offer).root.All<engine::Button>())
+        art::Node(*dismiss).Hides(button);
     return offer;
 }
 
@@ -97,7 +100,8 @@ WatchCrossPromo& AddCrossPromotion(engine::Object& parent, engine::Component& on
     art::Icon(frame, art::icon::kGamepad, 120, art::kControl).At(engine::kMiddle);
     promo->image = art::Picture(frame, "").Round(art::kRadius);
 
-    art::SecondaryButton(popup.footer, "TAKE A LOOK", "link", art::icon::kLink).OnClick(*promo, &WatchCrossPromo::GoToAd);
+    art::SecondaryButton(popup.footer, "TAKE A LOOK", "link", art::icon::kLink)
+        .OnClick(*promo, &WatchCrossPromo::GoToAd);
     art::PrimaryButton(popup.footer, "CONTINUE").Triggers(onward);
     return *promo;
 }

@@ -54,7 +54,8 @@ std::string BestAsText(LocalGamesService& service, const std::string& leaderboar
 void AddAchievement(engine::Object& list, const AchievementInfo& info, double progress) {
     const bool earned = progress >= 1;
     auto row = art::ListRow(list).Height(96);
-    auto medal = art::Shape(row, earned ? art::kGold : art::kNight).Size(60, 60).Round(30).At(engine::kMiddle);
+    auto medal =
+        art::Shape(row, earned ? art::kGold : art::kNight).Size(60, 60).Round(30).At(engine::kMiddle);
     art::Icon(medal, earned ? art::icon::kTrophy : art::icon::kLock, 28, earned ? art::kNight : art::kMuted)
         .At(engine::kMiddle);
     auto words = art::Column(row, 4).Fill().Justify(engine::Align::Center);
@@ -81,11 +82,13 @@ void ShowAllBoards(LocalGamesService& service) {
 
 void ShowServiceAchievements(LocalGamesService& service) {
     std::vector<std::pair<double, const AchievementInfo*>> rows;
-    for (const auto& info : PlayerData::ach->achievements) rows.emplace_back(service.Progress(info->GPGID), info.get());
+    for (const auto& info : PlayerData::ach->achievements)
+        rows.emplace_back(service.Progress(info->GPGID), info.get());
     std::ranges::stable_sort(rows, std::greater(), [](const auto& row) { return row.first; });
     const auto earned = std::ranges::count_if(rows, [](const auto& row) { return row.first >= 1; });
 
-    const art::Popup popup = Open(service, fmt::format("ACHIEVEMENTS  {} / {}", earned, rows.size()), kWideWidth);
+    const art::Popup popup =
+        Open(service, fmt::format("ACHIEVEMENTS  {} / {}", earned, rows.size()), kWideWidth);
     auto list = art::ScrollList(popup.body, "No achievements yet").AsGrid(2).Height(engine::kFit);
     for (const auto& [progress, info] : rows) AddAchievement(list, *info, progress);
 }

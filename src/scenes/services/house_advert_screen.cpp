@@ -23,14 +23,17 @@ struct Creative {
 Creative NextCreative() {
     const auto lines = engine::Split(engine::Trim(engine::ReadAsset("data/house_adverts.txt")), '\n');
     const auto cells = engine::Split(lines.at(1 + advertsShown++ % (lines.size() - 1)), '|');
-    const auto color = [&](size_t cell) { return engine::Color::Hex(std::stoul(cells.at(cell), nullptr, 16)); };
+    const auto color = [&](size_t cell) {
+        return engine::Color::Hex(std::stoul(cells.at(cell), nullptr, 16));
+    };
     return {cells.at(0), color(1), color(2), cells.at(3), cells.at(4), cells.at(5), cells.at(6)};
 }
 
 void AddPoster(engine::Object& parent, const Creative& creative) {
     auto poster = art::Row(parent).Fill().MaxWidth(1280).At(engine::kMiddle);
 
-    auto words = art::Column(poster, 0).Fill().Justify(engine::Align::Center).Pad({art::kPageMargin, 0, 0, 0});
+    auto words =
+        art::Column(poster, 0).Fill().Justify(engine::Align::Center).Pad({art::kPageMargin, 0, 0, 0});
     art::Chip(words, "RUN CHASE " + creative.mode).At(engine::kTopLeft).Margin({0, 0, 0, art::kGap});
     art::Heading(words, creative.headline, 104);
     art::Heading(words, creative.punchLine, 104).Ink(art::kAccent);
@@ -40,12 +43,15 @@ void AddPoster(engine::Object& parent, const Creative& creative) {
     auto stage = art::Box(poster).Fill();
     auto rays = art::Picture(stage, "pictures/adverts/rays.svg");
     rays.Self().SetLocalScale(engine::Vec3{1.5f});
-    engine::Tween(
-        *rays, 600, [rays](float t) { rays.Self().SetLocalRotation(engine::Euler({0, 0, t * 3600})); },
-        {.ease = engine::Ease::Linear, .realTime = true});
+    engine::Tween(*rays, 600,
+                  [rays](float t) {
+                      rays.Self().SetLocalRotation(engine::Euler({0, 0, t * 3600}));
+                  },
+                  {.ease = engine::Ease::Linear, .realTime = true});
     engine::Object& picture = art::Picture(stage, creative.picture);
     picture.SetLocalScale(engine::Vec3{0.6f});
-    engine::TweenLocalScale(picture, engine::Vec3{1}, 0.5f, {.ease = engine::Ease::OutBack, .realTime = true});
+    engine::TweenLocalScale(picture, engine::Vec3{1}, 0.5f,
+                            {.ease = engine::Ease::OutBack, .realTime = true});
 }
 
 void AddCountdown(engine::Object& row, HouseAdvert& advert) {

@@ -30,7 +30,8 @@ constexpr DailyBoard kDailyBoards[] = {
 
 /// `size` is that of the batter's surname and score; the rest of the row follows it.
 art::Node<UI_WorldT20BatterStats> AddInnings(engine::Object& parent, const char* caption, float size) {
-    auto row = art::ListRow(parent).Pad({art::kPanelPadding, size / 4}).With<UI_WorldT20BatterStats>().Hidden();
+    auto row =
+        art::ListRow(parent).Pad({art::kPanelPadding, size / 4}).With<UI_WorldT20BatterStats>().Hidden();
     auto crest = art::Box(row).Size(size * 1.6f, size * 1.6f).At(engine::kMiddle).Hidden();
     row->batterObject = crest;
     row->teamLogo = art::Picture(crest, "");
@@ -53,8 +54,9 @@ art::Node<> AddEmptyNotice(engine::Object& parent, const DailyBoard& daily) {
     auto notice = art::Column(parent, art::kSmallGap).Fill().Justify(engine::Align::Center).Hidden();
     art::Icon(notice, art::icon::kTrophy, 72, art::kControl).At(engine::kMiddle);
     art::Heading(notice, "NO SCORES TODAY").Centered();
-    const std::string advice = fmt::format("Pass {} with any batter in this tournament, on Legend difficulty.",
-                                           ServerSettings::GetInt(ServerSettings::BATTERHIGHSCORETHRESHOLD));
+    const std::string advice =
+        fmt::format("Pass {} with any batter in this tournament, on Legend difficulty.",
+                    ServerSettings::GetInt(ServerSettings::BATTERHIGHSCORETHRESHOLD));
     art::Paragraph(notice, daily.takesScores ? advice : "This board is not open for scores.").Centered();
     return notice;
 }
