@@ -2,7 +2,6 @@
 
 #include "engine/base/random.h"
 #include "match/rules/match.h"
-#include "profile/save_load.h"
 
 namespace {
 
@@ -53,16 +52,4 @@ void Match::AutoplayMatch() {
         winBy = 0;
     }
     FinishMatch();
-}
-
-void Match::FinishMatch() {
-    isMatchComplete = true;
-    if (outcome == MatchOutcome::Tie) {
-        chasing->Tie(pointsCount);
-        defending->Tie(pointsCount);
-    } else {
-        GetWinner()->Win(pointsCount);
-        GetLoser()->Lose(pointsCount);
-    }
-    SaveLoad::Save();
 }

@@ -75,6 +75,7 @@ void AddBatting(Object& root, MatchReferee& referee, const Turf& turf, TimeEvolu
     // A good batter who presses as the ball is released reaches full power just before it arrives.
     bat.powerSensitivity = 0.85f;
     bat.batSwingLength = 0.12f;
+    bat.leftHanded = false;
     // Longer than any ball is in play, so that the nets show every result.
     bat.timeToResetAfterShot = 20;
 
