@@ -18,6 +18,14 @@ using Value = Message::Value;
 // Writers nest only enums and other small values, and refer to everything else.
 constexpr int kDeepestNesting = 64;
 
+// Keeps every index within 32 bits.
+constexpr size_t kMostBytes = INT32_MAX;
+
+// Only for guessing how much room a message needs.
+constexpr size_t kLargeProfileBytes = 2 << 20;
+constexpr size_t kBytesPerValue = 5;
+constexpr size_t kBytesPerNode = 20;
+
 constexpr const char* kCutShort = "The data ends before the record is complete";
 
 class Input {
@@ -40,7 +48,7 @@ public:
         return value;
     }
 
-    size_t Count() {
+    uint32_t Count() {
         const auto count = Read<int32_t>();
         Require(count >= 0, "A count is negative");
         return count;
@@ -88,7 +96,14 @@ private:
 
 class Parser {
 public:
-    explicit Parser(std::string_view bytes) : input_(bytes), totalBytes_(bytes.size()) {}
+    explicit Parser(std::string_view bytes) : input_(bytes), totalBytes_(bytes.size()) {
+        Require(bytes.size() <= kMostBytes, "The data is too large");
+        // Growing these step by step would double the time that a large profile takes to load.
+        const size_t likelyBytes = std::min(bytes.size(), kLargeProfileBytes);
+        message_.values.reserve(likelyBytes / kBytesPerValue);
+        message_.nodes.reserve(likelyBytes / kBytesPerNode);
+        nodesById_.reserve(likelyBytes / kBytesPerNode);
+    }
 
     Message Parse() && {
         Require(input_.Read<Tag>() == Tag::Header, "The data is not a saved record");
@@ -148,14 +163,14 @@ private:
             case Tag::ObjectArray:
             case Tag::StringArray: return ReadElements(input_.Count(), Primitive::None, depth);
             case Tag::PrimitiveArray: {
-                const size_t length = input_.Count();
+                const uint32_t length = input_.Count();
                 return ReadElements(length, ReadDeclaration(Declared::Primitive), depth);
             }
             case Tag::BinaryArray: {
                 constexpr uint8_t kJagged = 1;
                 Require(input_.Read<uint8_t>() <= kJagged && input_.Count() == 1,
                         "An array is not a plain row");
-                const size_t length = input_.Count();
+                const uint32_t length = input_.Count();
                 return ReadElements(length, ReadDeclaration(input_.Read<Declared>()), depth);
             }
             default: throw FormatError("The data holds an unknown kind of item");
@@ -211,7 +226,7 @@ private:
         return Close({.kind = Node::Kind::Object, .layout = &layout}, mark);
     }
 
-    Node ReadElements(size_t length, Primitive declared, int depth) {
+    Node ReadElements(uint32_t length, Primitive declared, int depth) {
         const size_t mark = open_.size();
         for (size_t filled = 0; filled < length;) {
             const Value element = ReadValue(declared, depth);

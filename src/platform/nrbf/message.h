@@ -34,12 +34,12 @@ struct Message {
         enum class Kind : uint8_t { Text, Object, Array };
 
         Kind kind;
+        /// An array's elements, counting each null of a run.
+        uint32_t length = 0;
+        uint32_t firstValue = 0;
+        uint32_t valueCount = 0;
         std::string_view text;
         const Layout* layout = nullptr;
-        /// An array's elements, counting each null of a run.
-        size_t length = 0;
-        size_t firstValue = 0;
-        size_t valueCount = 0;
     };
 
     /// Parses the message at the start of `bytes`. Throws `FormatError`.
