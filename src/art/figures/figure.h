@@ -16,6 +16,8 @@ namespace art {
 /// On a figure's model, bends the pose that its clips give to suit where the game has put it.
 class PoseAdjuster : public engine::Component {
 public:
+    engine::Ref<engine::ClipPlayer> clips;
+
     /// `pose` has each joint relative to its parent.
     virtual void Adjust(engine::Pose& pose) const = 0;
 };

@@ -57,7 +57,7 @@ FigureParts AddRunner(Object& parent, const Kit& kit) {
 }
 
 FigureParts AddBowler(Object& parent, const Kit& kit) {
-    return AddFigure(parent, Outfit::Bowler, clips::Bowler(), kit);
+    return With<BowlerFootwork>(AddFigure(parent, Outfit::Bowler, clips::Bowler(), kit));
 }
 
 FigureParts AddFielder(Object& parent, const Kit& kit) {

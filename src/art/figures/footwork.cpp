@@ -1,5 +1,6 @@
 #include "art/figures/footwork.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "art/figures/clips/clip_sets.h"
@@ -20,8 +21,18 @@ constexpr float kShareOfTurnShown = 0.55f;
 
 constexpr float kSecondsToFullStride = 0.12f;
 constexpr float kRunningPlayedAt = 2;
-/// Anything faster is a fielder being put back on his mark.
+/// Anything faster is someone being put back on his mark.
 constexpr float kFastestRun = 30;
+constexpr float kSlowestRun = 1;
+/// Seconds into the run-up's clip; its last step is a short one and would mislead.
+constexpr float kPaceSettledBy = 0.5f;
+
+/// Over this frame, or 0 when it is no run. Brings `lastPosition` up to date.
+float SpeedSince(Vec3& lastPosition, const Object& model) {
+    const Vec3 position = model.Position();
+    const float step = glm::distance(position, std::exchange(lastPosition, position)), delta = Time::Delta();
+    return step > kSlowestRun * delta && step < kFastestRun * delta ? step / delta : 0;
+}
 
 Pose PoseAt(const Clip& clip, float moment) {
     Pose pose = rig::Human().Rest();
@@ -60,23 +71,32 @@ void StrikerFootwork::Adjust(Pose& pose) const {
     hips = {root.position + root.rotation * hips.position, root.rotation * hips.rotation};
 }
 
+void BowlerFootwork::OnLateUpdate() {
+    const float speed = SpeedSince(lastPosition_, Self());
+    if (speed > 0 && clips->IsPlaying("Bowling") && clips->Moment() < kPaceSettledBy)
+        pace_ = speed / motion::kRunUpSpeed;
+}
+
+void BowlerFootwork::Adjust(Pose& pose) const {
+    if (!clips->IsPlaying("Bowling")) return;
+    const auto mismatch = [this](const clips::RunUp& runUp) { return std::abs(runUp.pace - pace_); };
+    pose = PoseAt(clips->Clips().Named(std::ranges::min(clips::kRunUps, {}, mismatch).clip), clips->Moment());
+}
+
 void FielderFootwork::OnLateUpdate() {
     const float delta = Time::Delta();
-    if (delta <= 0) return;
-    const Vec3 position = Self().Position();
-    const float step = glm::distance(position, std::exchange(lastPosition_, position));
-    const bool isMoving = step > delta && step < kFastestRun * delta;
-    if (isMoving) distanceRun_ += step;
-    running_ = Clamp01(running_ + (isMoving ? delta : -delta) / kSecondsToFullStride);
+    const float speed = SpeedSince(lastPosition_, Self());
+    distanceRun_ += speed * delta;
+    running_ = Clamp01(running_ + (speed > 0 ? delta : -delta) / kSecondsToFullStride);
 }
 
 void FielderFootwork::Adjust(Pose& pose) const {
     const ClipSet& set = clips->Clips();
     const bool isToldToRun = clips->IsPlaying("Running");
-    if (isToldToRun) pose = PoseAt(set.clips[set.IndexOf("Waiting")], 0);
+    if (isToldToRun) pose = PoseAt(set.Named("Waiting"), 0);
     if (running_ == 0) return;
 
-    const Clip& run = set.clips[set.IndexOf("Running")];
+    const Clip& run = set.Named("Running");
     const Pose stride = PoseAt(run, run.MomentAfter(distanceRun_ / motion::kRunSpeed * kRunningPlayedAt));
     // One who cheers as he runs keeps his arms to himself.
     const bool armsToo = isToldToRun || clips->IsPlaying("Waiting");

@@ -8,8 +8,6 @@ namespace art {
 /// he leaves from where he stood, and however he has turned, the bat arrives at the ball's place.
 class StrikerFootwork : public PoseAdjuster {
 public:
-    engine::Ref<engine::ClipPlayer> clips;
-
     void OnLateUpdate() override;
     void Adjust(engine::Pose& pose) const override;
 
@@ -22,8 +20,6 @@ private:
 /// Ties a fielder's legs to the ground he really covers: they run, at the right rate, exactly while he moves.
 class FielderFootwork : public PoseAdjuster {
 public:
-    engine::Ref<engine::ClipPlayer> clips;
-
     void OnLateUpdate() override;
     void Adjust(engine::Pose& pose) const override;
 
@@ -31,6 +27,17 @@ private:
     engine::Vec3 lastPosition_{0};
     float distanceRun_ = 0;
     float running_ = 0;  ///< from standing (0) to full stride (1)
+};
+
+/// Shows the bowler's action at the pace he really runs in at: a spinner ambles where a quick sprints.
+class BowlerFootwork : public PoseAdjuster {
+public:
+    void OnLateUpdate() override;
+    void Adjust(engine::Pose& pose) const override;
+
+private:
+    engine::Vec3 lastPosition_{0};
+    float pace_ = 1;
 };
 
 /// Where the middle of the bat is in a pose given in the model's space.

@@ -36,6 +36,7 @@ struct ClipSet {
 
     /// Throws when there is no such clip.
     int IndexOf(std::string_view clipName) const;
+    const Clip& Named(std::string_view clipName) const { return clips[IndexOf(clipName)]; }
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include "data/debug.h"
 #include "platform/preferences.h"
+#include "profile/player_data.h"
+#include "profile/save_load.h"
 
 using platform::Prefs;
 
@@ -36,4 +38,23 @@ void SettingsOptions::SetSettingValue(std::string_view name, int value) {
 
 void SettingsOptions::SetSettingValue(std::string_view name, int value, const std::vector<int>& options) {
     Prefs().SetInt(name, std::ranges::count(options, value) > 0 ? value : options.at(0));
+}
+
+void SettingsOptions::sDeleteAllTournaments() {
+    PlayerData::DeleteAllTournaments();
+    SaveLoad::Save();
+}
+
+void SettingsOptions::sDeleteTournament(int id) {
+    PlayerData::DeleteTournament(id);
+    SaveLoad::Save();
+}
+
+void SettingsOptions::sDeleteSequence(const std::string& id) {
+    PlayerData::DeleteSequenceMatches(id);
+    SaveLoad::Save();
+}
+
+void SettingsOptions::sDeleteSaveData() {
+    SaveLoad::FreshNewSave();
 }

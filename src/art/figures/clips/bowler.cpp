@@ -12,9 +12,6 @@ constexpr float kFollowThroughSeconds = 1.3f;
 constexpr float kApproachSeconds = motion::kRunUpSeconds - kActionSeconds;
 constexpr float kIdleSeconds = 3;
 
-/// Two and a bit cycles, so that he takes off from his left foot.
-constexpr Gait kApproach{motion::kRunUpSpeed, kApproachSeconds / 2.1f, 0.85f};
-
 // The model is carried at a steady speed and stops dead on the release. `travel` hides that: he bounds ahead
 // of it, is caught up as his front leg braces, and runs on after it has stopped.
 const Posture kBound{.hips = {0, 1.22f, 0},
@@ -79,12 +76,21 @@ Posture Watching() {
             .travel = 2.3f};
 }
 
-Movement Delivery() {
+/// `pace` is his share of a fast bowler's speed.
+Movement Delivery(float pace) {
+    // Two and a bit cycles, so that he takes off from his left foot.
+    const Gait approach{motion::kRunUpSpeed * pace, kApproachSeconds / 2.1f, 0.85f * pace};
+    const float vigour = pace * pace;
+    Posture bound = kBound;
+    bound.hips.y -= 0.3f * (1 - vigour);
+    bound.leftFoot.at.y *= vigour;
+    bound.rightFoot.at.y *= vigour;
+
     // The run's last moments lead the keys, so that the action takes over at the run's own pace.
-    const Movement action = Through({{-kActionSeconds - 0.02f, kApproach(kApproachSeconds - 0.02f)},
-                                     {-kActionSeconds, kApproach(kApproachSeconds)},
-                                     {-kActionSeconds + 0.07f, kApproach(kApproachSeconds + 0.07f)},
-                                     {-0.38f, kBound},
+    const Movement action = Through({{-kActionSeconds - 0.02f, approach(kApproachSeconds - 0.02f)},
+                                     {-kActionSeconds, approach(kApproachSeconds)},
+                                     {-kActionSeconds + 0.07f, approach(kApproachSeconds + 0.07f)},
+                                     {-0.38f, bound},
                                      {-0.21f, kBackFootDown},
                                      {-0.085f, kFrontFootDown},
                                      {0, kRelease},
@@ -92,8 +98,11 @@ Movement Delivery() {
                                      {0.3f, Slowing(1.25f, 1, 0.7f)},
                                      {0.58f, Slowing(1.95f, -1, 0.3f)},
                                      {0.95f, Watching()}});
-    return [action](float seconds) {
-        return seconds < kApproachSeconds ? kApproach(seconds) : action(seconds - motion::kRunUpSeconds);
+    return [=](float seconds) {
+        if (seconds < kApproachSeconds) return approach(seconds);
+        Posture posture = action(seconds - motion::kRunUpSeconds);
+        posture.travel *= pace;
+        return posture;
     };
 }
 
@@ -107,13 +116,19 @@ Posture Waiting(float seconds) {
             .rightArm = {14, 4, 92 + 7 * fidget, 36}};
 }
 
+Set MakeBowler() {
+    std::vector clips{Bake("Waiting", kIdleSeconds, Waiting, {.loopFrom = 0})};
+    for (const RunUp& runUp : kRunUps) {
+        clips.push_back(Bake(runUp.clip, motion::kRunUpSeconds + kFollowThroughSeconds, Delivery(runUp.pace),
+                             {.playedAt = kPlayedAt}));
+    }
+    return MakeSet(std::move(clips));
+}
+
 }  // namespace
 
 const Set& Bowler() {
-    static const Set set = MakeSet({
-        Bake("Waiting", kIdleSeconds, Waiting, {.loopFrom = 0}),
-        Bake("Bowling", motion::kRunUpSeconds + kFollowThroughSeconds, Delivery(), {.playedAt = kPlayedAt}),
-    });
+    static const Set set = MakeBowler();
     return set;
 }
 

@@ -19,6 +19,13 @@ const Set& Umpire();
 /// The share of a stroke's clip that has played when the bat meets the ball.
 inline constexpr float kContactShare = 0.07f;
 
+/// The bowler's action at each share of `motion::kRunUpSpeed`. All are equally long.
+struct RunUp {
+    const char* clip;
+    float pace;
+};
+inline constexpr RunUp kRunUps[] = {{"Bowling", 1}, {"Bowling_Medium", 0.85f}, {"Bowling_Spin", 0.7f}};
+
 Set MakeSet(std::vector<engine::Clip> clips);
 
 }  // namespace art::clips
