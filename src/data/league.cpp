@@ -14,7 +14,7 @@ namespace {
 /// By the key that also names a team's text and its crest.
 using Teams = std::map<std::string, std::shared_ptr<Team>>;
 
-enum TeamColumn { kKey, kShirt, kTrousers, kTrim, kLettering };
+enum TeamColumn { kKey, kShirt, kTrousers, kTrim, kLettering, kWomen };
 
 enum LeagueColumn {
     kId,
@@ -49,6 +49,7 @@ Teams ReadTeams(const TextAsset& table) {
         auto team = std::make_shared<Team>();
         team->kit = {ReadColour(row, kShirt), ReadColour(row, kTrousers), ReadColour(row, kTrim)};
         team->kitNameColour = ReadColour(row, kLettering);
+        team->isWomens = row.Flag(kWomen);
         team->kitPrimaryColor = team->kit.shirt;
         team->kitSecondaryColor = team->kit.trim;
         team->logoSprite = fmt::format("pictures/crests/{}.svg", key);

@@ -26,6 +26,7 @@ public:
     engine::Color kitNameColour;
     engine::Color kitPrimaryColor;
     engine::Color kitSecondaryColor;
+    bool isWomens = false;
 
     /// Builds a new `info` from the team text. With `dontLoadPlayerData` the squad is the one given to
     /// `LoadPlayerIDs`. Throws on a malformed text, an unknown player or a squad short of eleven.

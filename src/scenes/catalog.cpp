@@ -4,6 +4,7 @@
 #include "scenes/match/match_scene.h"
 #include "scenes/services/adverts.h"
 #include "scenes/services/services.h"
+#include "scenes/settings/settings.h"
 
 namespace scenes {
 
@@ -17,6 +18,7 @@ engine::SceneCatalog Catalog() {
     catalog.Add("News", BuildNews);
     catalog.Add("Leaderboards", BuildLeaderboards);
     catalog.Add("AdvertisementBeforeGame", BuildAdvertisementBeforeGame);
+    catalog.Add("Settings", BuildSettings);
     return catalog;
 }
 

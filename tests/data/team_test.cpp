@@ -108,15 +108,15 @@ TEST_F(Teams, AreFiledOnceAndTheFirstWithAnIdWins) {
 }
 
 TEST(LeagueTable, SaysWhereItIsMalformed) {
-    const std::string teams = "header\nindia,1D6FE0,1549A8,FF8A1F,FFFFFF\n";
+    const std::string teams = "header\nindia,1D6FE0,1549A8,FF8A1F,FFFFFF,0\n";
     const struct {
         std::string league, moreTeams, error;
-    } cases[] = {
-        {"1,1,2,2,10,1,india atlantis", "", "leagues:2: unknown team \"atlantis\""},
-        {"0,1,2,2,10,1,india india", "", "leagues:2: expected at least 1"},
-        {"1,1,2,2,10,1,", "", "leagues:2: a group has more qualifiers than teams"},
-        {"1,1,3,2,10,1,india india india", "", "leagues:2: a knockout needs"},
-        {"1,1,2,2,10,1,india india", "nepal,C81E48,navy,2F5BE0,FFFFFF", "teams:3: \"navy\" is not a colour"}};
+    } cases[] = {{"1,1,2,2,10,1,india atlantis", "", "leagues:2: unknown team \"atlantis\""},
+                 {"0,1,2,2,10,1,india india", "", "leagues:2: expected at least 1"},
+                 {"1,1,2,2,10,1,", "", "leagues:2: a group has more qualifiers than teams"},
+                 {"1,1,3,2,10,1,india india india", "", "leagues:2: a knockout needs"},
+                 {"1,1,2,2,10,1,india india", "nepal,C81E48,navy,2F5BE0,FFFFFF,0",
+                  "teams:3: \"navy\" is not a colour"}};
     for (const auto& c : cases) {
         const TextAsset leagues{"leagues", "header\n1,Cup,Cup,cup,1,1," + c.league + ",Tagline"};
         EXPECT_THAT(

@@ -42,7 +42,7 @@ void Figure::Show() {
     if (worn_ != std::pair(kit, playerId)) Dress();
 
     const Detail detail = DetailSeen();
-    body->mesh = BodyMesh(outfit, detail);
+    body->mesh = BodyMesh(outfit, detail, kit.isWomens);
     shirt->SetActive(detail == Detail::Near);
 
     const Pose pose = CurrentPose();

@@ -5,7 +5,7 @@
 namespace art {
 
 Kit KitOf(const Team& team) {
-    return {team.kit.shirt, team.kit.trousers, team.kit.trim, team.kitNameColour};
+    return {team.kit.shirt, team.kit.trousers, team.kit.trim, team.kitNameColour, team.isWomens};
 }
 
 }  // namespace art

@@ -12,6 +12,7 @@ struct Kit {
     engine::Color trousers = engine::Color::Hex(0x174AA6);
     engine::Color trim = engine::Color::Hex(0xFFC629);
     engine::Color lettering = engine::kWhite;
+    bool isWomens = false;
 
     bool operator==(const Kit&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "scenes/common/top_bar.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/services/services.h"
+#include "scenes/settings/settings.h"
 
 namespace scenes {
 namespace {
@@ -27,6 +28,7 @@ void BuildStart(engine::Scene& scene) {
     art::Wordmark(screen, 150).At(engine::kMiddle);
 
     AddSaveFailureNotice(scene);
+    AddMusicAndSettings(scene);
     engine::Object& startUp = scene.Add("start-up");
     startUp.Add<TeamsData>();
     startUp.Add<SetupMasterTeamList>();

@@ -154,7 +154,7 @@ private:
         const auto ring = [](float below, float halfWidth, float halfDepth) {
             return Shell::Ring{kHandY - below, halfWidth, halfDepth, 0.016f - halfDepth * 0.5f};
         };
-        Shell{{ring(0.19f, 0.021f, 0.021f), ring(-0.14f, 0.021f, 0.021f), ring(-0.145f, 0, 0)},
+        Shell{{ring(0.19f, 0.021f, 0.021f), ring(-0.11f, 0.021f, 0.021f), ring(-0.115f, 0, 0)},
               5,
               Prop,
               0,
@@ -177,13 +177,14 @@ private:
 
 }  // namespace
 
-const MeshPtr& BodyMesh(Outfit outfit, Detail detail) {
-    static std::map<std::pair<Outfit, Detail>, MeshPtr> meshes;
-    MeshPtr& mesh = meshes[{outfit, detail}];
+const MeshPtr& BodyMesh(Outfit outfit, Detail detail, bool hasPonytail) {
+    static std::map<std::tuple<Outfit, Detail, bool>, MeshPtr> meshes;
+    MeshPtr& mesh = meshes[{outfit, detail, hasPonytail}];
     if (!mesh) {
         mesh = Mesh::Make([=](MeshBuilder& builder) {
             Tailor(builder, outfit, detail).AddBody();
             AddHead(builder, outfit, detail);
+            if (hasPonytail) AddPonytail(builder);
         });
     }
     return mesh;

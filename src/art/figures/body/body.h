@@ -12,7 +12,7 @@ enum class Outfit { Batter, Bowler, Fielder, Keeper, Umpire };
 enum class Detail { Near, Far };
 
 /// Skinned to `rig::Human` at rest, and coloured by `BodyPalette`.
-const engine::MeshPtr& BodyMesh(Outfit outfit, Detail detail);
+const engine::MeshPtr& BodyMesh(Outfit outfit, Detail detail, bool hasPonytail);
 std::vector<engine::Color> BodyPalette(Outfit outfit, const Kit& kit, int playerId);
 
 }  // namespace art

@@ -99,8 +99,8 @@ void AddSunHat(MeshBuilder& mesh, int sides) {
 }
 
 void AddHelmet(MeshBuilder& mesh) {
-    const Shell dome{.rings = {{1.715f, 0.122f, 0.136f, -0.008f},
-                               {kBrowY, 0.136f, 0.152f, -0.004f},
+    const Shell dome{.rings = {{1.715f, 0.108f, 0.136f, -0.008f},
+                               {kBrowY, 0.128f, 0.152f, -0.004f},
                                {1.89f, 0.122f, 0.138f, -0.004f},
                                {1.942f, 0.078f, 0.09f, -0.004f},
                                {1.962f, 0, 0}},
@@ -132,6 +132,17 @@ void AddDistantHead(MeshBuilder& mesh, bool covered) {
 }
 
 }  // namespace
+
+void AddPonytail(MeshBuilder& mesh) {
+    Shell{{{1.53f, 0, 0, -0.14f, 1},
+           {1.65f, 0.044f, 0.04f, -0.165f, 0.4f},
+           {1.76f, 0.03f, 0.034f, -0.145f},
+           {1.81f, 0, 0, -0.11f}},
+          5,
+          rig::Head,
+          rig::Chest}
+        .AddTo(mesh, Hair);
+}
 
 void AddHead(MeshBuilder& mesh, Outfit outfit, Detail detail) {
     const bool covered = outfit != Outfit::Bowler;

@@ -23,7 +23,7 @@ std::vector<Color> BodyPalette(Outfit outfit, const Kit& kit, int playerId) {
     const auto& complexion = kComplexions[traits.Range(0, static_cast<int>(std::size(kComplexions)))];
     const Color skin = Color::Hex(complexion.skin), hair = Color::Hex(complexion.hair);
     constexpr float kBeardGrowth[] = {0, 0, 0.25f, 0.85f};
-    const Color beard = Mix(skin, hair, kBeardGrowth[traits.Range(0, 4)]);
+    const Color beard = Mix(skin, hair, kit.isWomens ? 0 : kBeardGrowth[traits.Range(0, 4)]);
     const bool hasLongSleeves = traits.Value() < 0.3f || outfit == Outfit::Keeper || outfit == Outfit::Umpire;
 
     std::vector<Color> palette(static_cast<size_t>(Paint::Count));

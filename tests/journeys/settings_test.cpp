@@ -1,0 +1,62 @@
+#include "engine/audio/audio_source.h"
+#include "engine/render/quality.h"
+#include "frontend/music/boombox.h"
+#include "journeys/journey.h"
+#include "profile/player_data.h"
+
+using engine::AudioListener;
+using engine::Quality;
+
+namespace {
+
+struct Settings : test::Journey {
+    void OpenSettings() {
+        while (!player.CanTap("settings") && player.Seconds() < 120) {
+            player.Wait(0.5f);
+            if (player.Scene() == "Start" && player.CanTap("continue")) player.Tap("continue");
+        }
+        player.Tap("settings");
+        player.WaitForScene("Settings");
+        player.Wait(0.1f);
+    }
+
+    static bool MusicPlays() { return Boombox::Instance()->audioSource->IsPlaying(); }
+};
+
+TEST_F(Settings, TakeEffectAtOnceAndAfterARestart) {
+    OpenSettings();
+    EXPECT_TRUE(MusicPlays());
+    player.Tap({"music", "all_sound", "graphics", "graphics", "camera"});
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(MusicPlays());
+        EXPECT_EQ(AudioListener::Volume(), 0);
+        EXPECT_EQ(Quality::Level(), Quality::kHigh);
+        EXPECT_TRUE(player.Shows("BEHIND BATTER"));
+        player.Restart();
+        OpenSettings();
+    }
+
+    player.Tap({"music", "all_sound", "graphics"});
+    EXPECT_TRUE(MusicPlays());
+    EXPECT_EQ(AudioListener::Volume(), 1);
+    EXPECT_EQ(Quality::Level(), Quality::kLow);
+}
+
+TEST_F(Settings, ASavedTournamentIsDeletedOnlyAfterAConfirmation) {
+    std::filesystem::copy(test::Fixture("profile-v13.kxvb"), player.Folder() / "PROFILEFILE");
+    OpenSettings();
+    ASSERT_EQ(PlayerData::currentTournaments.size(), 1u);
+    const std::string deleteButton = "delete_" + PlayerData::currentTournaments[0]->tournament->name;
+
+    player.Tap({deleteButton.c_str(), "back"});
+    EXPECT_EQ(PlayerData::currentTournaments.size(), 1u);
+    player.Tap({deleteButton.c_str(), "continue"});
+    player.Wait(0.2f);
+    EXPECT_FALSE(player.CanTap(deleteButton));
+
+    player.Restart();
+    OpenSettings();
+    EXPECT_TRUE(PlayerData::currentTournaments.empty());
+}
+
+}  // namespace
