@@ -43,7 +43,7 @@ TEST_F(Settings, TakeEffectAtOnceAndAfterARestart) {
 }
 
 TEST_F(Settings, ASavedTournamentIsDeletedOnlyAfterAConfirmation) {
-    std::filesystem::copy(test::Fixture("profile-v13.kxvb"), player.Folder() / "PROFILEFILE");
+    std::filesystem::copy(test::Fixture("profile-v13.kxvb"), player.Folder() / "KXVBsavefile.kxvb");
     OpenSettings();
     ASSERT_EQ(PlayerData::currentTournaments.size(), 1u);
     const std::string deleteButton = "delete_" + PlayerData::currentTournaments[0]->tournament->name;

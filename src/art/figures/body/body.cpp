@@ -40,14 +40,14 @@ private:
     }
 
     void AddTorso() {
-        const Shell::Ring seat{0.9f, 0.178f, 0.112f, -0.008f, 1}, hem{1.02f, 0.186f, 0.126f, -0.004f, 1};
+        const Shell::Ring seat{0.87f, 0.13f, 0.1f, -0.01f, 1}, hem{1.02f, 0.186f, 0.126f, -0.004f, 1};
         const Shell::Ring chest{1.42f, 0.212f, 0.138f, 0.012f}, shoulders{1.555f, 0.212f, 0.098f, -0.008f};
         if (!near_) {
             Shell{{seat, hem, chest, shoulders, {1.61f, 0, 0}}, 4, Chest, Hips, 0, 0.3f}.AddBandsTo(
                 mesh_, {Trousers, Shirt, Shirt, Trim});
             return;
         }
-        const Shell torso{.rings = {{0.86f, 0, 0, 0, 1},
+        const Shell torso{.rings = {{0.83f, 0, 0, 0, 1},
                                     seat,
                                     hem,
                                     {1.17f, 0.168f, 0.116f, 0.004f, 0.45f},
@@ -116,7 +116,7 @@ private:
         const float x = side.sign * kThighX;
         const Shell::Ring ankle{0.085f, 0.055f, 0.06f, 0, 1}, knee{kKneeY, 0.07f, 0.078f, 0.005f, 0.5f};
         const Shell::Ring calf{0.39f, 0.071f, 0.082f, -0.01f, 1}, thigh{0.82f, 0.098f, 0.11f};
-        const Shell::Ring hip{1.03f, 0.07f, 0.095f};
+        const Shell::Ring hip{1.02f, 0.078f, 0.1f};
         std::vector<Shell::Ring> rings =
             near_ ? std::vector{ankle, calf, knee, thigh, hip} : std::vector{ankle, knee, {1, 0.095f, 0.11f}};
         if (IsPadded()) {

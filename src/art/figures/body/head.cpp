@@ -67,7 +67,7 @@ void AddFace(MeshBuilder& mesh) {
 void AddPeak(MeshBuilder& mesh, Paint paint, float root, float length) {
     const auto at = [&](float side, bool tip) {
         return tip ? Vec3{side * 0.07f, kBrowY - 0.014f, root + length}
-                   : Vec3{side * 0.108f, kBrowY + 0.03f, root - 0.05f};
+                   : Vec3{side * 0.1f, kBrowY + 0.028f, root - 0.07f};
     };
     mesh.paletteSlot = static_cast<int>(paint);
     mesh.Quad(at(1, false), at(-1, false), at(-1, true), at(1, true));
