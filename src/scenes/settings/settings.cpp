@@ -86,9 +86,7 @@ void BuildSettings(engine::Scene& scene) {
     art::Page page(scene, "SETTINGS", {.back = "Menu"});
     AddTopBar(page);
     auto columns = art::Row(page.body).Fill();
-    auto left = art::Column(columns).Fill();
-    AddSoundSwitches(art::Section(left, "Sound"));
-    AddPictureRows(art::Section(left, "Picture"));
+    auto options = art::Section(columns, "Sound and picture").Fill(); AddSoundSwitches(options); art::Divider(options); AddPictureRows(options);
 
     auto saved = art::Section(columns, "Saved competitions").Fill();
     AddSavedCompetitions(saved);
