@@ -86,7 +86,10 @@ void BuildSettings(engine::Scene& scene) {
     art::Page page(scene, "SETTINGS", {.back = "Menu"});
     AddTopBar(page);
     auto columns = art::Row(page.body).Fill();
-    auto options = art::Section(columns, "Sound and picture").Fill(); AddSoundSwitches(options); art::Divider(options); AddPictureRows(options);
+    auto options = art::Section(columns, "Sound and picture").Fill();
+    AddSoundSwitches(options);
+    art::Divider(options);
+    AddPictureRows(options);
 
     auto saved = art::Section(columns, "Saved competitions").Fill();
     AddSavedCompetitions(saved);
