@@ -19,6 +19,22 @@ struct SequenceMatchesData {
     /// The match in progress; null when there is none.
     std::shared_ptr<Match> currentMatchData;
 
+    /// Ignores an index outside the list.
+    void SetCurrentMatch(int index);
+    const std::shared_ptr<StarredMatch>& GetCurrentMatch() const { return matches.at(currentMatch); }
+    const std::shared_ptr<Match>& LastPlayedMatch() const { return currentMatchData; }
+    void ClearLastPlayedMatch() { currentMatchData = nullptr; }
+
+    /// Hands that match to `MatchData`. It goes on if it is the one in progress; any other in progress is dropped.
+    void StartMatch(int index);
+    void MatchFinished();
+
+    /// Merges authored matches in: new ids are appended, and a higher version replaces a match and its stars.
+    void LoadMatchesNew(const std::vector<std::shared_ptr<StarredMatch>>& newMatchesList);
+    void AddNewMatch(const std::shared_ptr<StarredMatch>& authored);
+    void SetStars(const std::string& id, int stars);
+    void RecountStars();
+
     /// Keeps a deep copy of `match` as the match in progress.
     void SaveMatchProgress(const std::shared_ptr<Match>& match);
 

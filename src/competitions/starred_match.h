@@ -22,6 +22,11 @@ struct StarredMatch {
     int version = 0;
     std::vector<std::shared_ptr<StarGoal>> goals;
 
+    /// Never lowers `bestStar`.
+    void SetStar(int stars);
+    /// Raises `bestStar` to the number of goals met, and returns it.
+    int CountStarsGoals();
+
     std::string ToString() const;
 
     void Validate() const;

@@ -1,0 +1,48 @@
+#include "match/hud/scorecard_list_batting.h"
+
+#include "engine/base/strings.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "match/rules/match.h"
+
+void BatterCardScoreboard::SetPlayer(std::string n, std::string how, std::string sc, std::string ind) {
+    name->text = std::move(n);
+    howOut->text = std::move(how);
+    score->text = std::move(sc);
+    index->text = std::move(ind);
+}
+
+// After the tenth wicket the pair still names someone: the last man out, or a substitute who never came in.
+bool ScorecardListBatting::IsNotOut(const BattingStats& card, int batterIndex) {
+    const bool atCrease = batterIndex == card.notOut[0] || batterIndex == card.notOut[1];
+    return atCrease && batterIndex < TeamInfo::kPlayersInSide && !card.batters.at(batterIndex)->wicketTaker;
+}
+
+std::string ScorecardListBatting::HowOut(const BattingStats& card, int batterIndex) {
+    if (IsNotOut(card, batterIndex)) return "not out";
+    const Batter& batter = *card.batters.at(batterIndex);
+    if (batter.ballsFaced <= 0 || !batter.wicketTaker) return "";
+    const bool caught = batter.howOut == WicketType::Caught && batter.secondaryWicketTaker;
+    return (caught ? "c " + batter.secondaryWicketTaker->PrefName() : "") + " b " + batter.wicketTaker->PrefName();
+}
+
+void ScorecardListBatting::Trigger() {
+    if (referee && MatchData::match && !MatchData::match->innings.empty()) {
+        batting = MatchData::match->GetInning()->chasingStats;
+    }
+    for (const auto& row : std::exchange(rows_, {})) row->Destroy();
+    rowTemplate->Self().SetActive(false);
+    for (int i = 0; batting && i < std::ssize(batting->batters); ++i) AddRow(i);
+}
+
+void ScorecardListBatting::AddRow(int batterIndex) {
+    const Batter& batter = *batting->batters.at(batterIndex);
+    const bool notOut = IsNotOut(*batting, batterIndex);
+    engine::Object& row = rowTemplate->Self().Copy(&Self());
+    row.Require<BatterCardScoreboard>().SetPlayer(
+        batter.myCricketer->firstName + " " + engine::ToUpper(batter.myCricketer->lastName), HowOut(*batting, batterIndex),
+        notOut || batter.ballsFaced > 0 ? batter.PrintStats() : "", std::to_string(batterIndex + 1));
+    if (auto* plate = row.Get<engine::Image>(); plate && notOut) plate->color = notOutColor;
+    row.SetActive(true);
+    rows_.emplace_back(row);
+}
