@@ -6,7 +6,7 @@
 #include "frontend/navigation/loading_screen.h"
 #include "frontend/navigation/on_click_go_scene.h"
 #include "profile/player_data.h"
-#include "services/links/watch_cross_promo.h"
+#include "services/adverts/watch_cross_promo.h"
 
 std::optional<std::string> GoToTournamentOverview::OverviewScene() const {
     if (PlayerData::currentTournamentType == PlayerData::TournamentType::Sequence) {

@@ -38,6 +38,9 @@ engine::Routine SquadSelectionButtonsList::FillWhenLoaded() {
     ShowCard(statsCard1, chosenSwapSpot1);
     ShowCard(statsCard2, chosenSwapSpot2);
     SetNames();
+    // The pickers start alongside this list, and the range depends on what they settle on.
+    co_await engine::NextFrame();
+    SetExpectedTarget();
 }
 
 std::shared_ptr<TournamentTeam> SquadSelectionButtonsList::ListedSide() const {

@@ -1,0 +1,45 @@
+#include "match/rules/first_inning.h"
+
+#include <fmt/core.h>
+
+#include "art/stadium/backdrop.h"
+#include "art/ui/kit.h"
+#include "competitions/go_to_tournament_overview.h"
+#include "engine/base/strings.h"
+#include "scenes/common/crest.h"
+#include "scenes/match_day/match_day_scenes.h"
+#include "scenes/services/adverts.h"
+
+namespace scenes {
+
+void BuildFirstInning(engine::Scene& scene) {
+    const Match& match = MatchOfTheDay();
+    art::StadiumBackdrop(scene, art::Venue::Bowl);
+    const art::Page page(scene, "FIRST INNINGS", {.backdrop = art::Backdrop::Veil});
+    page.AddBack().Triggers(scene.Add("return").Add<GoToTournamentOverview>());
+    art::Chip(page.topBar, fmt::format("{} OVERS", match.overs), art::kSky);
+    art::Chip(page.topBar, engine::ToUpper(ToString(match.difficulty)), art::kGold);
+
+    auto& innings = scene.Add("innings").Add<FirstInning>();
+    innings.waitTime = 0.7f;
+
+    auto boards = art::Row(page.body, 24).Fill().Justify(engine::Align::Center);
+    auto score = art::Panel(boards).Size(520, 420).At(engine::kMiddle).Justify(engine::Align::Center).Gap(4);
+    AddCrest(score, *match.defending->team, 130);
+    art::Heading(score, match.defending->team->name, 44).Centered();
+    innings.textScore = art::Heading(score, "0/0", 170).Centered();
+
+    auto target = art::Panel(boards).Size(520, 420).At(engine::kMiddle).Justify(engine::Align::Center).Gap(4);
+    target.Outline(art::kAccent, 3).Hidden();
+    AddCrest(target, *match.chasing->team, 130);
+    innings.textTargetScore = art::Heading(target, "", 64).Centered().Ink(art::kAccent);
+    innings.targetPanel = target;
+
+    // There is nothing to chase until the target is set.
+    auto play = page.Main("START THE CHASE");
+    play->interactable = false;
+    innings.onTargetSet.Subscribe(*play, [&button = *play] { button.interactable = true; });
+    LeadIntoMatch(play, "Match");
+}
+
+}  // namespace scenes

@@ -1,0 +1,86 @@
+#include <fmt/core.h>
+
+#include "art/ui/kit.h"
+#include "competitions/go_to_tournament_overview.h"
+#include "match/result/match_outcome_display.h"
+#include "profile/displays/match_xp.h"
+#include "scenes/common/crest.h"
+#include "scenes/common/scorecard.h"
+#include "scenes/match_day/match_day_scenes.h"
+#include "scenes/services/adverts.h"
+
+namespace scenes {
+namespace {
+
+void AddTotal(engine::Object& parent, const TeamInfo& side, int runs, int wickets, int balls) {
+    auto total = art::Row(parent, 14).Width(320);
+    AddCrest(total, side, 84);
+    auto words = art::Column(total, 0).Fill().Justify(engine::Align::Center);
+    art::Heading(words, side.name, 28);
+    auto figures = art::Row(words, 10);
+    art::Heading(figures, fmt::format("{}/{}", runs, wickets), 52);
+    if (balls > 0) art::Label(figures, BallData::ConvertOvers(balls) + " overs", 16).Ink(art::kMuted);
+}
+
+/// Both totals, with the result between them.
+art::Node<engine::Text> AddBanner(engine::Object& parent, const Match& match) {
+    const Inning& chase = *match.GetInning();
+    auto banner = art::Panel(parent).AsRow().Pad({24, 10});
+    AddTotal(banner, *match.defending->team, match.chaseTarget - 1, match.chaseTargetWickets, match.chaseTargetBalls);
+    const engine::Color colors[] = {art::kAccent, art::kGold, art::kBad};
+    auto outcome = art::Heading(banner, "", 68).Fill().Centered().Ink(colors[static_cast<int>(match.outcome)]);
+    AddTotal(banner, *match.chasing->team, chase.chasingStats->CalculateTotalScore(), chase.chasingStats->wicketsFallen,
+             chase.GetBallsBowled());
+    return outcome;
+}
+
+art::Node<engine::Text> ShowTotal(art::Node<engine::Text> label, bool credits) {
+    auto total = label.With<XPAchievementListDisplay>();
+    total->onlyTotalOfLastMatch = true;
+    total->getCRInstead = credits;
+    total->lastMatchTotalXP = label;
+    return label;
+}
+
+void AddRewards(engine::Object& parent) {
+    auto section = art::Section(parent, "Earned").Width(470);
+    ShowTotal(art::Heading(section.Part<engine::Widget>("header"), "").Ink(art::kSky), /*credits=*/false);
+
+    auto list = art::ScrollList(section).Gap(4).With<XPAchievementListDisplay>();
+    list->showBothXPandCR = true;
+    auto row = art::ListRow(list).Height(38).Pad({12, 0}).Round(6).Hidden();
+    art::Label(row, "", 18).Bold().Fill();
+    art::Heading(row, "", 26);
+    list->templateText = row;
+
+    // It starts counting when it is shown, which is after the last row.
+    auto purse = art::Row(section).Height(48).Hidden().With<FillCRFromOneToAnother>();
+    purse->first = ShowTotal(art::Heading(purse, "", 40).Fill().Ink(art::kGold), /*credits=*/true);
+    art::Icon(purse, art::icon::kNext, 20, art::kMuted);
+    purse->second = art::Counter(purse, "pictures/credit.svg", "");
+    list->showAfterComplete.push_back(purse);
+}
+
+}  // namespace
+
+void BuildMatchEnd(engine::Scene& scene) {
+    const Match& match = MatchOfTheDay();
+    auto& display = scene.Add("result").Add<MatchOutcomeDisplay>();
+    display.saveMatch = display.Self().Add<SaveMatchDataToTournament>();
+
+    const art::Page page(scene, "RESULT");
+    page.header.Hidden();
+    display.textOutcome = AddBanner(page.body, match);
+    auto columns = art::Row(page.body).Fill();
+    display.saveMatch->scorecard = AddScorecard(art::Panel(columns).Fill().Pad(12));
+    AddRewards(columns);
+
+    auto& onward = scene.Add("return").Add<GoToTournamentOverview>();
+    onward.crossPromo = AddCrossPromotion(scene.Root(), onward);
+    const auto bonus = AddDoubleCreditsButton(page.footer);
+    const auto leave = page.Main("CONTINUE");
+    ShowAdvertAfterMatch(leave, *bonus);
+    leave.Triggers(onward);
+}
+
+}  // namespace scenes

@@ -1,0 +1,141 @@
+#include <fmt/core.h>
+
+#include "art/ui/kit.h"
+#include "competitions/go_to_tournament_overview.h"
+#include "frontend/navigation/on_click_go_scene.h"
+#include "frontend/navigation/trigger_script.h"
+#include "frontend/pickers/match_pickers.h"
+#include "match/rules/first_inning.h"
+#include "match/setup/squad_selection_buttons_list.h"
+#include "profile/player_data.h"
+#include "scenes/common/crest.h"
+#include "scenes/common/stats_card.h"
+#include "scenes/match_day/match_day_scenes.h"
+
+namespace scenes {
+namespace {
+
+bool IsScenario() {
+    return PlayerData::currentTournamentType == PlayerData::TournamentType::Sequence;
+}
+
+/// Once the chase has a card, changing the squad's order would change nothing on it.
+bool ChaseIsUnderWay(const Match& match) {
+    return match.isMatchStarted || (!match.innings.empty() && match.GetInning()->teamBatting->ID == match.chasing->team->ID);
+}
+
+void AddOrderRow(SquadSelectionButtonsList& list, int place) {
+    const bool isSubstitute = place >= TeamInfo::kPlayersInSide;
+    auto row = art::ListButton(list.Self(), fmt::format("player_{}", place)).Gap(10);
+    row.Tint(isSubstitute ? list.custom_Subs : list.custom_UnClicked);
+    row.OnClick([&list, place] { list.ChooseSwapPlayer(place); });
+    art::Heading(row, isSubstitute ? "SUB" : std::to_string(place + 1), 26).Width(34).Ink(art::kMuted);
+
+    auto& texts = *row.With<SquadSelectPlayer>();
+    texts.fullNameText = art::Label(row, "", 20).Fill();
+    texts.RHBText = art::Label(row, "", 16).Width(18).Ink(art::kMuted);
+    texts.ovrText = art::Rating(row);
+    texts.ovrBowlText = art::Rating(row);
+}
+
+SquadSelectionButtonsList& AddBattingOrder(engine::Object& parent, SetTeamsForMatch& teams, const Match& match) {
+    auto section = art::Section(parent, "Batting order").Fill();
+    art::Caption(section.Part<engine::Widget>("header"), "HAND  BAT   BOWL");
+    auto& list = *art::ScrollList(section).Gap(6).With<SquadSelectionButtonsList>();
+    list.teams = teams;
+    list.useCustomColors = true;
+    list.custom_UnClicked = art::kRaised;
+    list.custom_Subs = art::kNight;
+    list.custom_Clicked = engine::Color::Hex(0x2F5FD0);
+    for (int place = 0; place < std::ssize(match.chasing->team->cricketers); ++place) AddOrderRow(list, place);
+    return list;
+}
+
+void AddSwapColumn(engine::Object& parent, SquadSelectionButtonsList& list, const Match& match) {
+    auto column = art::Column(parent, art::kSmallGap).Width(360);
+    list.statsCard1 = AddStatsCard(column, CardFace::Batting);
+    auto between = art::Box(column).Fill();
+    auto swap = art::SecondaryButton(between, "SWAP THESE TWO", "swap", art::icon::kSwap).At(engine::kMiddle);
+    swap.OnClick(list, &SquadSelectionButtonsList::Swap)->interactable = !ChaseIsUnderWay(match);
+    if (!swap->interactable) swap.Part("label")->text = "THE ORDER IS SET";
+    list.swapButton = swap;
+    list.statsCard2 = AddStatsCard(column, CardFace::Batting);
+}
+
+void AddSide(engine::Object& parent, const TeamInfo& side, const char* role) {
+    auto column = art::Column(parent, 2).Fill();
+    AddCrest(column, side, 96);
+    art::Heading(column, side.name, 28).Centered();
+    art::Caption(column, role).Centered();
+}
+
+void AddFixture(engine::Object& parent, SquadSelectionButtonsList& list, const Match& match) {
+    auto panel = art::Panel(parent).Width(340).Justify(engine::Align::Center).Gap(22);
+    auto sides = art::Row(panel, 4);
+    AddSide(sides, *match.chasing->team, "YOU");
+    art::Heading(sides, "V", 34).Ink(art::kAccent);
+    AddSide(sides, *match.defending->team, "OPPONENT");
+
+    art::Divider(panel);
+    auto skills = art::Row(panel).Justify(engine::Align::Center).Gap(48);
+    list.battingOverallText = art::Stat(skills, "BATTING", "");
+    list.bowlingOverallText = art::Stat(skills, "BOWLING", "");
+
+    art::Divider(panel);
+    if (IsScenario() || match.isMatchStarted) {
+        art::Stat(panel, "TARGET", std::to_string(match.chaseTarget), 60).Ink(art::kAccent);
+    } else {
+        list.expectedTargetText = art::Stat(panel, "EXPECTED TARGET", "", 60).Ink(art::kAccent);
+    }
+}
+
+void AddPickers(const art::Page& page, SquadSelectionButtonsList& list) {
+    auto overs = art::SecondaryButton(page.footer, "", "overs", art::icon::kClock).Width(230).With<SetMatchOvers>();
+    overs->textDisplay = overs.Part("label");
+    overs.OnClick(*overs, &SetMatchOvers::Toggle).OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
+
+    auto difficulty = art::SecondaryButton(page.footer, "", "difficulty").Width(330).With<SetMatchDifficulty>();
+    difficulty->textDisplay = difficulty.Part("label");
+    difficulty->starsDisplay = art::Stars(difficulty, 3, 3, 22).All<engine::Image>();
+    difficulty.OnClick(*difficulty, &SetMatchDifficulty::Toggle).OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
+}
+
+TriggerScript& AddRoute(engine::Scene& scene, std::string sceneName, bool byLoading) {
+    auto& verb = scene.Add("route").Add<OnClickGoScene>();
+    verb.sceneName = std::move(sceneName);
+    verb.setLoadingLevelToo = byLoading;
+    auto& link = verb.Self().Add<TriggerScript>();
+    link.script = verb;
+    return link;
+}
+
+void AddPlayButton(engine::Scene& scene, const art::Page& page, SetTeamsForMatch& teams, const Match& match) {
+    auto& finish = teams.Self().Add<FinishMatchSetup>();
+    finish.ifMatchStarted = AddRoute(scene, "Match", /*byLoading=*/true);
+    // A scenario brings its own target, which the simulated innings would replace.
+    finish.ifMatchNotStarted = IsScenario() ? finish.ifMatchStarted : AddRoute(scene, "FirstInning", /*byLoading=*/false);
+    page.Main(match.isMatchStarted ? "RESUME" : "PLAY").Triggers(teams).Triggers(finish);
+}
+
+}  // namespace
+
+Match& MatchOfTheDay() {
+    if (!MatchData::match) throw std::logic_error("no match has been handed over");
+    return *MatchData::match;
+}
+
+void BuildMatchSetup(engine::Scene& scene) {
+    const Match& match = MatchOfTheDay();
+    auto& teams = scene.Add("sides").Add<SetTeamsForMatch>();
+
+    const art::Page page(scene, "MATCH DAY");
+    page.AddBack().Triggers(scene.Add("return").Add<GoToTournamentOverview>());
+    auto columns = art::Row(page.body).Fill();
+    auto& list = AddBattingOrder(columns, teams, match);
+    AddSwapColumn(columns, list, match);
+    AddFixture(columns, list, match);
+    AddPickers(page, list);
+    AddPlayButton(scene, page, teams, match);
+}
+
+}  // namespace scenes
