@@ -17,10 +17,12 @@ void SaveMatchDataToTournament::Trigger() {
     const std::shared_ptr<Match> played = MatchData::match;
     if (!played) return;
 
-    // Paid first: finishing a fixture saves the profile, and the result must never reach the file without its pay.
+    // Paid first: finishing a fixture saves the profile, and the result must never reach the file without its
+    // pay.
     if (!std::exchange(hasBeenTriggered, true)) PlayerData::credits += Xperience::GetLastMatchCR();
     finishedMatch = played;
-    PlayerData::currentTournamentType == PlayerData::TournamentType::Sequence ? StoreInSeries() : StoreInTournament();
+    PlayerData::currentTournamentType == PlayerData::TournamentType::Sequence ? StoreInSeries()
+                                                                              : StoreInTournament();
     MatchData::match = nullptr;
     SaveLoad::Save();
 
@@ -48,7 +50,8 @@ void SaveMatchDataToTournament::StoreInSeries() {
         for (const auto& goal : starred.goals) {
             if (const auto measured = goal->Measure(*finishedMatch)) goal->CheckGoalComplete(*measured);
         }
-        Debug::LogError(fmt::format("STARS *{}  now we have earned{}", starred.CountStarsGoals(), series->starsEarned));
+        Debug::LogError(
+            fmt::format("STARS *{}  now we have earned{}", starred.CountStarsGoals(), series->starsEarned));
     }
     series->MatchFinished();
 }

@@ -38,7 +38,8 @@ void SequenceMatchesData::AddNewMatch(const std::shared_ptr<StarredMatch>& autho
         Debug::LogError("ADD NEW MATCH " + authored->ToString());
         matches.push_back(authored);
     } else if ((*stored)->version < authored->version) {
-        Debug::LogError(fmt::format("REPLACE OLD VERSION ({}) WITH MATCH {}", (*stored)->version, authored->ToString()));
+        Debug::LogError(
+            fmt::format("REPLACE OLD VERSION ({}) WITH MATCH {}", (*stored)->version, authored->ToString()));
         *stored = std::make_shared<StarredMatch>(*authored);
         (*stored)->bestStar = 0;
     }

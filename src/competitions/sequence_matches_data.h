@@ -25,7 +25,8 @@ struct SequenceMatchesData {
     const std::shared_ptr<Match>& LastPlayedMatch() const { return currentMatchData; }
     void ClearLastPlayedMatch() { currentMatchData = nullptr; }
 
-    /// Hands that match to `MatchData`. It goes on if it is the one in progress; any other in progress is dropped.
+    /// Hands that match to `MatchData`. It goes on if it is the one in progress; any other in progress is
+    /// dropped.
     void StartMatch(int index);
     void MatchFinished();
 

@@ -2,6 +2,7 @@
 
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/match_day/match_day_scenes.h"
 #include "scenes/services/adverts.h"
 #include "scenes/services/services.h"
 #include "scenes/settings/settings.h"
@@ -13,6 +14,9 @@ engine::SceneCatalog Catalog() {
     catalog.Add("Start", BuildStart);
     catalog.Add("Menu", BuildMenu);
     catalog.Add("Loading", BuildLoading);
+    catalog.Add("MatchSetup", BuildMatchSetup);
+    catalog.Add("FirstInning", BuildFirstInning);
+    catalog.Add("MatchEnd", BuildMatchEnd);
     catalog.Add("Match", BuildMatch);
     catalog.Add("Practice", BuildPractice);
     catalog.Add("News", BuildNews);

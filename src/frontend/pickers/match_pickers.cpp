@@ -22,8 +22,8 @@ bool IsScenarioMatch() {
 /// The tournament whose current fixture is being set up, or null.
 const TournamentPool* FixturesTournament() {
     const auto& save = TournamentData::saveData;
-    const bool isFixture = PlayerData::currentTournamentType == PlayerData::TournamentType::Tournament && save &&
-                           save->GetCurrentMatch() == MatchData::match;
+    const bool isFixture = PlayerData::currentTournamentType == PlayerData::TournamentType::Tournament &&
+                           save && save->GetCurrentMatch() == MatchData::match;
     return isFixture ? save->tournament.get() : nullptr;
 }
 

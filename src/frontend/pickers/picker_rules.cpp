@@ -44,7 +44,8 @@ void ShowDifficulty(Difficulty difficulty, const engine::Ref<engine::Text>& text
     constexpr float kUnlitAlpha = 0.2f;
     if (text) text->text = ToString(difficulty);
     if (stars.size() < kDifficulties) return;
-    for (int i = 0; i < kDifficulties; ++i) stars[i]->color.a = i <= static_cast<int>(difficulty) ? 1 : kUnlitAlpha;
+    for (int i = 0; i < kDifficulties; ++i)
+        stars[i]->color.a = i <= static_cast<int>(difficulty) ? 1 : kUnlitAlpha;
 }
 
 }  // namespace pickers

@@ -23,7 +23,8 @@ std::string ScorecardListBatting::HowOut(const BattingStats& card, int batterInd
     const Batter& batter = *card.batters.at(batterIndex);
     if (batter.ballsFaced <= 0 || !batter.wicketTaker) return "";
     const bool caught = batter.howOut == WicketType::Caught && batter.secondaryWicketTaker;
-    return (caught ? "c " + batter.secondaryWicketTaker->PrefName() : "") + " b " + batter.wicketTaker->PrefName();
+    return (caught ? "c " + batter.secondaryWicketTaker->PrefName() : "") + " b " +
+           batter.wicketTaker->PrefName();
 }
 
 void ScorecardListBatting::Trigger() {
@@ -40,8 +41,9 @@ void ScorecardListBatting::AddRow(int batterIndex) {
     const bool notOut = IsNotOut(*batting, batterIndex);
     engine::Object& row = rowTemplate->Self().Copy(&Self());
     row.Require<BatterCardScoreboard>().SetPlayer(
-        batter.myCricketer->firstName + " " + engine::ToUpper(batter.myCricketer->lastName), HowOut(*batting, batterIndex),
-        notOut || batter.ballsFaced > 0 ? batter.PrintStats() : "", std::to_string(batterIndex + 1));
+        batter.myCricketer->firstName + " " + engine::ToUpper(batter.myCricketer->lastName),
+        HowOut(*batting, batterIndex), notOut || batter.ballsFaced > 0 ? batter.PrintStats() : "",
+        std::to_string(batterIndex + 1));
     if (auto* plate = row.Get<engine::Image>(); plate && notOut) plate->color = notOutColor;
     row.SetActive(true);
     rows_.emplace_back(row);

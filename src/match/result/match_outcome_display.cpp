@@ -8,7 +8,8 @@ std::string MatchOutcomeDisplay::ResultLine(const Match& match, PlayerData::Tour
     switch (match.outcome) {
         case Match::MatchOutcome::Chasing:
             if (isScenario) return "COMPLETED SCENARIO!";
-            return match.winBy <= 0 ? "Won the match" : fmt::format("won by {} wicket{}", match.winBy, plural);
+            return match.winBy <= 0 ? "Won the match"
+                                    : fmt::format("won by {} wicket{}", match.winBy, plural);
         case Match::MatchOutcome::Defending:
             return isScenario ? "FAILED SCENARIO" : fmt::format("Lost by {} run{}", match.winBy, plural);
         default: return "Match Tied";

@@ -65,4 +65,5 @@ void FirstInning::SetTarget() {
     targetPanel->SetActive(true);
     match->SetupFirstInning(inningScore_, wickets_);
     SaveInTournament(match);
+    onTargetSet.Raise();
 }

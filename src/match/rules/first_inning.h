@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
 #include "match/rules/match.h"
@@ -15,6 +16,7 @@ public:
     engine::Ref<engine::Text> textTargetScore;
     /// Seconds before the count starts.
     float waitTime = 5;
+    engine::Event<> onTargetSet;
 
     /// The simulated score: the lowest for a `randomValue` of 0, the highest for 1.
     static int GetTargetScore(Match& match, float randomValue = kDrawn);

@@ -15,8 +15,8 @@ public:
     void SetPlayer(const Cricketer& cricketer);
 };
 
-/// The batting order: child i shows squad entry i. Picking two rows and swapping changes the order, and with it
-/// who is in the first eleven.
+/// The batting order: child i shows squad entry i. Picking two rows and swapping changes the order, and with
+/// it who is in the first eleven.
 class SquadSelectionButtonsList : public engine::Component {
 public:
     engine::Ref<SetTeamsForMatch> teams;

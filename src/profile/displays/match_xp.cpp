@@ -36,7 +36,8 @@ void XPAchievementListDisplay::OnCreate() {
 XPEntries XPAchievementListDisplay::Entries() const {
     XPEntries entries = PlayerData::xpa->xp;
     if (onlyLastMatch && !entries.empty()) {
-        std::erase_if(entries, [last = entries.back()->matchUnique](const auto& e) { return e->matchUnique != last; });
+        std::erase_if(entries,
+                      [last = entries.back()->matchUnique](const auto& e) { return e->matchUnique != last; });
     }
     return entries;
 }

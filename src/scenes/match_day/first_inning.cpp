@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "art/stadium/backdrop.h"
 #include "art/ui/kit.h"
 #include "competitions/go_to_tournament_overview.h"
 #include "engine/base/strings.h"
@@ -14,8 +13,7 @@ namespace scenes {
 
 void BuildFirstInning(engine::Scene& scene) {
     const Match& match = MatchOfTheDay();
-    art::StadiumBackdrop(scene, art::Venue::Bowl);
-    const art::Page page(scene, "FIRST INNINGS", {.backdrop = art::Backdrop::Veil});
+    const art::Page page(scene, "FIRST INNINGS");
     page.AddBack().Triggers(scene.Add("return").Add<GoToTournamentOverview>());
     art::Chip(page.topBar, fmt::format("{} OVERS", match.overs), art::kSky);
     art::Chip(page.topBar, engine::ToUpper(ToString(match.difficulty)), art::kGold);

@@ -26,11 +26,13 @@ void AddTotal(engine::Object& parent, const TeamInfo& side, int runs, int wicket
 art::Node<engine::Text> AddBanner(engine::Object& parent, const Match& match) {
     const Inning& chase = *match.GetInning();
     auto banner = art::Panel(parent).AsRow().Pad({24, 10});
-    AddTotal(banner, *match.defending->team, match.chaseTarget - 1, match.chaseTargetWickets, match.chaseTargetBalls);
+    AddTotal(banner, *match.defending->team, match.chaseTarget - 1, match.chaseTargetWickets,
+             match.chaseTargetBalls);
     const engine::Color colors[] = {art::kAccent, art::kGold, art::kBad};
-    auto outcome = art::Heading(banner, "", 68).Fill().Centered().Ink(colors[static_cast<int>(match.outcome)]);
-    AddTotal(banner, *match.chasing->team, chase.chasingStats->CalculateTotalScore(), chase.chasingStats->wicketsFallen,
-             chase.GetBallsBowled());
+    auto outcome =
+        art::Heading(banner, "", 68).Fill().Centered().Ink(colors[static_cast<int>(match.outcome)]);
+    AddTotal(banner, *match.chasing->team, chase.chasingStats->CalculateTotalScore(),
+             chase.chasingStats->wicketsFallen, chase.GetBallsBowled());
     return outcome;
 }
 

@@ -21,7 +21,8 @@ bool IsScenario() {
 
 /// Once the chase has a card, changing the squad's order would change nothing on it.
 bool ChaseIsUnderWay(const Match& match) {
-    return match.isMatchStarted || (!match.innings.empty() && match.GetInning()->teamBatting->ID == match.chasing->team->ID);
+    return match.isMatchStarted ||
+           (!match.innings.empty() && match.GetInning()->teamBatting->ID == match.chasing->team->ID);
 }
 
 void AddOrderRow(SquadSelectionButtonsList& list, int place) {
@@ -38,7 +39,8 @@ void AddOrderRow(SquadSelectionButtonsList& list, int place) {
     texts.ovrBowlText = art::Rating(row);
 }
 
-SquadSelectionButtonsList& AddBattingOrder(engine::Object& parent, SetTeamsForMatch& teams, const Match& match) {
+SquadSelectionButtonsList& AddBattingOrder(engine::Object& parent, SetTeamsForMatch& teams,
+                                           const Match& match) {
     auto section = art::Section(parent, "Batting order").Fill();
     art::Caption(section.Part<engine::Widget>("header"), "HAND  BAT   BOWL");
     auto& list = *art::ScrollList(section).Gap(6).With<SquadSelectionButtonsList>();
@@ -47,7 +49,8 @@ SquadSelectionButtonsList& AddBattingOrder(engine::Object& parent, SetTeamsForMa
     list.custom_UnClicked = art::kRaised;
     list.custom_Subs = art::kNight;
     list.custom_Clicked = engine::Color::Hex(0x2F5FD0);
-    for (int place = 0; place < std::ssize(match.chasing->team->cricketers); ++place) AddOrderRow(list, place);
+    for (int place = 0; place < std::ssize(match.chasing->team->cricketers); ++place)
+        AddOrderRow(list, place);
     return list;
 }
 
@@ -90,14 +93,18 @@ void AddFixture(engine::Object& parent, SquadSelectionButtonsList& list, const M
 }
 
 void AddPickers(const art::Page& page, SquadSelectionButtonsList& list) {
-    auto overs = art::SecondaryButton(page.footer, "", "overs", art::icon::kClock).Width(230).With<SetMatchOvers>();
+    auto overs =
+        art::SecondaryButton(page.footer, "", "overs", art::icon::kClock).Width(230).With<SetMatchOvers>();
     overs->textDisplay = overs.Part("label");
-    overs.OnClick(*overs, &SetMatchOvers::Toggle).OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
+    overs.OnClick(*overs, &SetMatchOvers::Toggle)
+        .OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
 
-    auto difficulty = art::SecondaryButton(page.footer, "", "difficulty").Width(330).With<SetMatchDifficulty>();
+    auto difficulty =
+        art::SecondaryButton(page.footer, "", "difficulty").Width(330).With<SetMatchDifficulty>();
     difficulty->textDisplay = difficulty.Part("label");
     difficulty->starsDisplay = art::Stars(difficulty, 3, 3, 22).All<engine::Image>();
-    difficulty.OnClick(*difficulty, &SetMatchDifficulty::Toggle).OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
+    difficulty.OnClick(*difficulty, &SetMatchDifficulty::Toggle)
+        .OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
 }
 
 TriggerScript& AddRoute(engine::Scene& scene, std::string sceneName, bool byLoading) {
@@ -113,7 +120,8 @@ void AddPlayButton(engine::Scene& scene, const art::Page& page, SetTeamsForMatch
     auto& finish = teams.Self().Add<FinishMatchSetup>();
     finish.ifMatchStarted = AddRoute(scene, "Match", /*byLoading=*/true);
     // A scenario brings its own target, which the simulated innings would replace.
-    finish.ifMatchNotStarted = IsScenario() ? finish.ifMatchStarted : AddRoute(scene, "FirstInning", /*byLoading=*/false);
+    finish.ifMatchNotStarted =
+        IsScenario() ? finish.ifMatchStarted : AddRoute(scene, "FirstInning", /*byLoading=*/false);
     page.Main(match.isMatchStarted ? "RESUME" : "PLAY").Triggers(teams).Triggers(finish);
 }
 
