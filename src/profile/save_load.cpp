@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <optional>
+#include <utility>
 
 #include "data/debug.h"
 #include "engine/base/strings.h"
@@ -45,6 +46,11 @@ LogTags TagsOf(Section section) {
 
 /// The profile file holds something that the profile in memory lacks, so it must be copied before a save.
 bool& copyIsOwed = engine::PerRun(false);
+/// The profile in memory has been read from the profile file or written to it.
+bool& isInStep = engine::PerRun(false);
+/// The device would not give up the file, so the profile in memory is only a stand-in. The file may well be
+/// readable next time and is not saved over unless the player replaces it.
+bool& isOutOfReach = engine::PerRun(false);
 /// What the last save had to leave out. A fault that lasts costs one copy, not one for every ball.
 auto& lastRefusals = engine::PerRun<ProfileFile::Faults>();
 
@@ -172,12 +178,18 @@ bool SaveLoad::SaveToFile(const std::string& path) {
     for (const auto& [section, problem] : file.faults) Debug::LogError(TagsOf(section).writing + problem);
     if (path != filePath()) return Attempt([&] { platform::ReplaceFile(path, bytes); });
 
+    if (isOutOfReach) {
+        Debug::LogError("Not saving over " + path + ", which could not be read");
+        platform::onWriteFailed.Raise();
+        return false;
+    }
     if (!file.faults.empty() && file.faults != lastRefusals) copyIsOwed = true;
     lastRefusals = file.faults;
     return Attempt([&] {
         if (copyIsOwed && platform::FileExists(path)) KeepBrokenCopy();
         copyIsOwed = false;
         platform::ReplaceFile(path, bytes);
+        isInStep = true;
     });
 }
 
@@ -190,6 +202,8 @@ bool SaveLoad::LoadFromFile(const std::string& path) {
     auto [file, isMalformed] = Read(path);
     if (path == filePath()) {
         copyIsOwed = !file || !file->faults.empty();
+        isInStep |= file.has_value();
+        isOutOfReach = !isInStep && !isMalformed;
         if (isMalformed) CreateBackUpAndSaveNew();
     }
     if (file) Adopt(std::move(*file));
@@ -202,7 +216,9 @@ SaveLoad::Restoration SaveLoad::Restore(const std::string& path) {
     if (!SaveToFile(DatedPath("BACKUP"))) return Restoration::NotSaved;
     ProfileFile before = CurrentProfile();
     Adopt(std::move(*file));
+    const bool wasOutOfReach = std::exchange(isOutOfReach, false);
     if (Save()) return Restoration::Done;
+    isOutOfReach = wasOutOfReach;
     Adopt(std::move(before));
     return Restoration::NotSaved;
 }
@@ -222,5 +238,6 @@ bool SaveLoad::CreateBackUpAndSaveNew() {
 
 bool SaveLoad::FreshNewSave() {
     PlayerData::SetupNewPlayerSave();
+    isOutOfReach = false;
     return Save();
 }

@@ -20,7 +20,7 @@ public:
     static bool SaveToFile(const std::string& path);
 
     /// False when there is no profile file or it cannot be read. A malformed one is copied aside and replaced
-    /// by a fresh profile.
+    /// by a fresh profile. One that the device fails to read stays, and is not saved over by a blank profile.
     static bool Load();
     /// Any file but the profile's own leaves the profile as it is when it cannot be read.
     static bool LoadFromFile(const std::string& path);

@@ -24,7 +24,7 @@ void SetupPlayerData::OnCreate() {
     // A fresh profile has no settings of its own yet.
     if (ServerSettings::settings.empty()) ServerSettings::settings = ServerSettings::standardSettings;
     if (!isUsable) return ReportUnreadableProfile();
-    if (isNewPlayer) SaveLoad::Save();
+    if (isNewPlayer) SaveLoad::FreshNewSave();
 
     Run(ServerSettings().DownloadSettings([this] { AfterServerSettingsLoad(); }));
     if (PlayerData::signedInToGoogle && DownloadTeamsData::hasDownloadedData)
@@ -32,14 +32,14 @@ void SetupPlayerData::OnCreate() {
 }
 
 void SetupPlayerData::ReportUnreadableProfile() {
-    if (kestbar) {
-        kestbar->ShowDialogueBox(
-            "Couldn't load save file",
-            "The save file seems to be incompatible with/nthis version of the game, or may be "
-            "corrupted.\n\nA new save file has been created.",
-            /*showCRButton=*/true);
-    }
-    SaveLoad::Save();
+    const std::string remedy =
+        SaveLoad::Save() ? "A new save file has been created." : "It has been left as it is.";
+    if (!kestbar) return;
+    kestbar->ShowDialogueBox(
+        "Couldn't load save file",
+        "The save file seems to be incompatible with/nthis version of the game, or may be corrupted.\n\n" +
+            remedy,
+        /*showCRButton=*/true);
 }
 
 void SetupPlayerData::AfterServerSettingsLoad() {

@@ -84,6 +84,16 @@ TEST(StartUpJourney, OnlyAnUnreadableProfileIsReported) {
     game.WaitForScene("Menu");
 }
 
+TEST(StartUpJourney, AProfileThatTheDeviceFailsToReadIsLeftAlone) {
+    Driver game;
+    const auto profile = game.Folder() / "KXVBsavefile.kxvb";
+    std::filesystem::create_directory(profile);
+    game.WaitForText("It has been left as it is.");
+    game.Tap("back");
+    game.WaitForScene("Menu");
+    EXPECT_TRUE(std::filesystem::is_directory(profile));
+}
+
 TEST(StartUpJourney, AReturningPlayerIsThankedOnce) {
     Driver game;
     std::filesystem::copy(test::Fixture("profile-v7.kxvb"), game.Folder() / "KXVBsavefile.kxvb");

@@ -101,8 +101,11 @@ TEST(Loading, AReadErrorDestroysNothing) {
     EXPECT_TRUE(sandbox.Logged("Corrupted file: "));
     EXPECT_EQ(PlayerData::credits, 5);
 
+    EXPECT_FALSE(SaveLoad::Save());
+    EXPECT_EQ(platform::ReadFile(platform::Path(SaveLoad::filePath()) / "contents"), "precious");
+
     const platform::Path aside = SaveLoad::DatedPath("BROKEN");
-    EXPECT_TRUE(SaveLoad::Save());
+    EXPECT_TRUE(SaveLoad::FreshNewSave());
     EXPECT_EQ(platform::ReadFile(aside / "contents"), "precious");
 }
 
