@@ -11,6 +11,17 @@ using test::Driver;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// Flags that overlay the deployment settings with `json`.
+struct Deployed {
+    explicit Deployed(const std::string& json) {
+        flags.settingsFile = folder.Path() / "settings.json";
+        platform::ReplaceFile(flags.settingsFile, json);
+    }
+
+    test::TemporaryFolder folder;
+    app::Flags flags;
+};
+
 TEST(AdvertJourney, AWatchedVideoPaysAndOneClosedEarlyDoesNot) {
     Driver game;
     game.Tap("free_credits");
@@ -58,20 +69,23 @@ TEST(ServicesJourney, ASlowServerHoldsNothingUpAndItsNoticeLeadsToTheStore) {
     test::ContentServer server;
     server.Fail("/temp/set.txt", test::ContentServer::Fault::Stall, "cdl");
     server.Serve("/temp/latestupdate.txt", "190|Two new stadiums");
-    const test::TemporaryFolder folder;
-    const platform::Path settings = folder.Path() / "settings.json";
-    platform::ReplaceFile(settings,
-                          R"({"content": {"timeLimitSeconds": 1.5, "host": ")" + server.Url() + "\"}}");
-
-    app::Flags flags;
-    flags.settingsFile = settings;
-    Driver game(flags);
+    const Deployed deployed(R"({"content": {"timeLimitSeconds": 1.5, "host": ")" + server.Url() + "\"}}");
+    Driver game(deployed.flags);
     test::StepUntil([&] { game.RunFrame(); }, [&] { return game.Shows("Two new stadiums"); });
     game.Tap("continue");
     EXPECT_THAT(game.openedAddresses, ElementsAre("market://details?id=example.runchase"));
 
     // The adverts start once the settings download has been given up, long after the start scene.
     test::StepUntil([&] { game.Tap("free_credits"); }, [&] { return game.Shows("ADVERTISEMENT"); });
+}
+
+TEST(ServicesJourney, TheDeploymentSetsIdentifiersAndCanWithholdAdverts) {
+    const Deployed deployed(R"({"adverts": {"noFill": true}, "gamesService": {"ids": {"ach_Centurion": "C-1"}}})");
+    Driver game(deployed.flags);
+    game.WaitForButton("news");
+    EXPECT_FALSE(game.CanTap("free_credits"));
+    ASSERT_EQ(PlayerData::ach->achievements.size(), 29u);
+    EXPECT_EQ(PlayerData::ach->achievements.front()->GPGID, "C-1");
 }
 
 TEST(StartUpJourney, OnlyAnUnreadableProfileIsReported) {

@@ -85,11 +85,10 @@ void AddRecords(engine::Object& parent) {
         {"highest_score", "Highest score", art::icon::kFire, Games::ShowLeaderboardUI_CWCHighscore},
         {"runs", "Total runs", art::icon::kTrend, Games::ShowLeaderboardUI_CWCRuns},
         {"xp", "Experience", art::icon::kStar, Games::ShowLeaderboardUI_CWCXP},
-        {"average", "Batting average", art::icon::kChart, Games::ShowLeaderboardUI_CWCAverage},
     };
     auto list = art::ScrollList(art::Section(parent, "ALL TIME").Width(330));
     for (const auto& record : records) {
-        auto row = art::ListButton(list, record.name).OnClick(record.show);
+        auto row = art::ListButton(list, record.name).Height(84).OnClick(record.show);
         art::Icon(row, record.icon, 24, art::kAccent);
         art::Label(row, record.label).Fill();
         art::Icon(row, art::icon::kNext, 18, art::kMuted);

@@ -45,6 +45,7 @@ void RestoreLevelTable(engine::Scene& scene) {
 
 art::Node<engine::Text> AddVersionNotice(engine::Object& parent) {
     auto line = art::Caption(parent, fmt::format("VERSION {}\n ", PlayerData::gameVersion)).Named("version");
+    line.Tint(art::kNight.WithAlpha(0.85f)).Round(art::kRadius).Pad({art::kGap, art::kSmallGap});
 
     art::Popup popup(line, "A NEW VERSION IS OUT");
     popup.AddBack().Hides(popup.root);
