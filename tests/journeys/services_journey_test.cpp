@@ -80,7 +80,8 @@ TEST(ServicesJourney, ASlowServerHoldsNothingUpAndItsNoticeLeadsToTheStore) {
 }
 
 TEST(ServicesJourney, TheDeploymentSetsIdentifiersAndCanWithholdAdverts) {
-    const Deployed deployed(R"({"adverts": {"noFill": true}, "gamesService": {"ids": {"ach_Centurion": "C-1"}}})");
+    const Deployed deployed(
+        R"({"adverts": {"noFill": true}, "gamesService": {"ids": {"ach_Centurion": "C-1"}}})");
     Driver game(deployed.flags);
     game.WaitForButton("news");
     EXPECT_FALSE(game.CanTap("free_credits"));
