@@ -81,6 +81,7 @@ void Driver::RunFrame() {
     game_->RunFrame();
     ++frames_;
     quitRequests += game_->Engine().TakeQuitRequest();
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(float seconds) {

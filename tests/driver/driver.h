@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -91,6 +92,8 @@ public:
     /// The logged lines that report a caught exception.
     std::vector<std::string> Exceptions() const;
 
+    /// Called after every frame, for whoever wants to see them all.
+    std::function<void()> afterFrame;
     std::vector<std::string> log;
     std::vector<std::string> openedAddresses;
     int quitRequests = 0;

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSmallestBallShare = 0.017f;  ///< of the view's height
+constexpr float kSmallestBallShare = 0.021f;  ///< of the view's height
 
 MeshRenderer& AddCaster(Object& object, MeshPtr mesh) {
     auto& renderer = object.Add<MeshRenderer>(std::move(mesh));
@@ -41,14 +41,15 @@ void BuildBall(MeshBuilder& b) {
     b.Cylinder(kRight * -0.008f, kRight * 0.008f, kSeamRadius, 14);
     // An inside-out shell shows only as a dark rim, which sets the ball off from the pitch and the crowd.
     b.color = Color::Hex(0x141c28);
-    b.Edited([&] { b.Sphere(Vec3{0}, plan::kBallRadius * 1.2f, 14); },
+    b.Edited([&] { b.Sphere(Vec3{0}, plan::kBallRadius * 1.26f, 14); },
              [](Vertex& vertex) { vertex.position = -vertex.position; });
 }
 
 Bitmap PaintTarget() {
     return Bitmap::FromSvg(R"(<svg width="128" height="128" fill="none" stroke="#fff">
-        <circle cx="64" cy="64" r="56" stroke-width="9" fill="#fff" fill-opacity="0.16"/>
-        <circle cx="64" cy="64" r="33" stroke-width="4" stroke-opacity="0.8"/>
+        <circle cx="64" cy="64" r="53" stroke="#236" stroke-width="20" fill="#fff" fill-opacity="0.3"/>
+        <circle cx="64" cy="64" r="53" stroke-width="13"/>
+        <circle cx="64" cy="64" r="27" stroke-width="4" stroke-opacity="0.8"/>
         <circle cx="64" cy="64" r="9" fill="#fff"/></svg>)");
 }
 
@@ -86,10 +87,10 @@ std::vector<Material> BallMaterials() {
 TrailRenderer& AddBallTrail(Object& ball) {
     auto& trail = ball.Add<TrailRenderer>();
     trail.startWidth = plan::kBallRadius * 1.8f;
-    trail.endWidth = plan::kBallRadius * 0.4f;
-    trail.startColor = Color::Hex(0xfff6c8).WithAlpha(0.85f);
-    trail.endColor = Color::Hex(0xff9a1f).WithAlpha(0);
-    trail.smallestShare = kSmallestBallShare * 0.6f;
+    trail.endWidth = 0;
+    trail.startColor = Color::Hex(0xffc81e);
+    trail.endColor = Color::Hex(0xff2e1a).WithAlpha(0.25f);
+    trail.smallestShare = kSmallestBallShare * 0.7f;
     return trail;
 }
 
@@ -97,13 +98,13 @@ MeshRenderer& DressAsBallShadow(Object& object) {
     static const auto mesh =
         Mesh::Make([](MeshBuilder& b) { b.Rectangle(Vec3{0}, Vec2{plan::kBallRadius * 6}); });
     auto& renderer = AddMarking(object, mesh, Color::Hex(0x04120c).WithAlpha(0.75f), SoftSpot());
-    renderer.smallestShare = kSmallestBallShare * 2;
+    renderer.smallestShare = kSmallestBallShare * 1.7f;
     return renderer;
 }
 
 MeshRenderer& DressAsLandingMarker(Object& object) {
     static const auto target = Texture::Painted(PaintTarget);
-    return AddMarking(object, Mesh::Square(), Color::Hex(0xffe03a).WithAlpha(0.9f), target);
+    return AddMarking(object, Mesh::Square(), Color::Hex(0x3ae4ff), target);
 }
 
 MeshRenderer& DressAsPitchMark(Object& object) {

@@ -19,8 +19,7 @@ void BuildTower(Site& site, Vec3 size, Color walls, Color windows, RandomSource&
     Block(site.solid, walls.Shaded(random.Range(0.8f, 1.15f)), Vec3{0}, size);
     if (random.Value() < 0.5f) Block(site.solid, walls, kUp * size.y, {size.x * 0.55f, 7, size.z * 0.55f});
     if (random.Value() < 0.3f) Block(site.solid, walls, kUp * size.y, {1, 22, 1});
-    // The stands hide the lower floors.
-    for (float y = size.y - kStorey * 0.7f; y > 24; y -= kStorey) {
+    for (float y = size.y - kStorey * 0.7f; y > 8; y -= kStorey) {
         const float width = size.x * 0.84f * (random.Value() < 0.5f ? 1 : random.Range(0.3f, 0.8f));
         site.lamps.color = Mix(walls, windows, random.Range(0.45f, 1.f));
         Panel(site.lamps, {(size.x * 0.84f - width) * random.Range(-0.5f, 0.5f), y, -size.z / 2 - 0.6f},

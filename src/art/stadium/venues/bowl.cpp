@@ -67,6 +67,14 @@ void BuildGrandstand(Site& site, Arc arc, Vec2 foot) {
     BuildSails(site, arc, upper.Back() + Vec2(0, 3));
 }
 
+void BuildPark(Site& site, Arc arc) {
+    RandomSource random(5);
+    ForEachBay(arc, 5.5f, [&](Arc plot, int index) {
+        site.At(plot.from, plan::kStandsRadius + (index % 2 ? 40 : 62),
+                [&] { BuildTree(site, random.Range(13.f, 18.f), Color::Hex(0x3f9a3c), random); });
+    });
+}
+
 void Build(Site& site) {
     BuildOutfield(site, {Color::Hex(0x58a838), Mowing::Chequers, [](Vec3) { return kWhite; }});
     const Tier lower{{},        {plan::kStandsRadius, 1.8f}, 11,
@@ -78,6 +86,7 @@ void Build(Site& site) {
     for (const Arc side : {Arc{30, 157.5f}, Arc{210, 337.5f}}) BuildGrandstand(site, side, lower.Back());
     for (const Arc end : {Arc{157.5f, 210}, Arc{-22.5f, 30}}) {
         Band(site.solid, kConcrete, end, lower.Back() + Vec2(0, 1.2f), lower.Back());
+        BuildPark(site, {end.from - 5, end.to + 10});
         BuildFlags(site, {end.from + 3.75f, end.from + 22.5f}, lower.Back(), 3.75f);
         site.At((end.from + end.to) / 2 + 8, lower.Back().x + 2,
                 [&] { BuildScoreboard(site, 13, 26, kConcrete); });
@@ -85,7 +94,7 @@ void Build(Site& site) {
     for (const float yaw : {36.f, 150.f, 216.f, 330.f, 93.f, 273.f})
         site.At(yaw, lower.Back().x + 20, [&] { BuildFloodlight(site, 47, kConcrete, kClear); });
 
-    BuildLand(site, Color::Hex(0x7d9a78));
+    BuildLand(site, Color::Hex(0x4f9440));
     BuildSkyline(site, {135, 215}, Color::Hex(0x6fa9e6), Color::Hex(0xeaf6ff));
     BuildSkyline(site, {-40, 35}, Color::Hex(0x7fb2e4), Color::Hex(0xeaf6ff));
     BuildClouds(site, 16, kWhite, Color::Hex(0xc9dff7));
