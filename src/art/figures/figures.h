@@ -27,7 +27,7 @@ struct FigureParts {
 FigureParts AddBatter(engine::Object& parent, const Kit& kit);
 /// A batter away from the strike, facing +z: "BackingUp" (the first), "WalkOff", "RaiseBat".
 FigureParts AddRunner(engine::Object& parent, const Kit& kit);
-/// "Waiting" and "Bowling".
+/// "Waiting", "Bowling" and "Celebrate".
 FigureParts AddBowler(engine::Object& parent, const Kit& kit);
 /// "Waiting", "Running", "CatchCelebrate", "CatchDrop" and "Celebrate".
 FigureParts AddFielder(engine::Object& parent, const Kit& kit);

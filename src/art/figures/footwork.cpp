@@ -85,7 +85,9 @@ void BowlerFootwork::Adjust(Pose& pose) const {
 
 void FielderFootwork::OnLateUpdate() {
     const float delta = Time::Delta();
+    const Vec3 from = lastPosition_;
     const float speed = SpeedSince(lastPosition_, Self());
+    if (speed > 0) isSideways_ = std::abs(glm::dot(Normalized(lastPosition_ - from), Self().Right())) > 0.8f;
     distanceRun_ += speed * delta;
     running_ = Clamp01(running_ + (speed > 0 ? delta : -delta) / kSecondsToFullStride);
 }
@@ -96,7 +98,7 @@ void FielderFootwork::Adjust(Pose& pose) const {
     if (isToldToRun) pose = PoseAt(set.Named("Waiting"), 0);
     if (running_ == 0) return;
 
-    const Clip& run = set.Named("Running");
+    const Clip& run = set.Named(isSideways_ ? "Shuffle" : "Running");
     const Pose stride = PoseAt(run, run.MomentAfter(distanceRun_ / motion::kRunSpeed * kRunningPlayedAt));
     // One who cheers as he runs keeps his arms to himself.
     const bool armsToo = isToldToRun || clips->IsPlaying("Waiting");

@@ -25,6 +25,7 @@ public:
 
 private:
     engine::Vec3 lastPosition_{0};
+    bool isSideways_ = false;
     float distanceRun_ = 0;
     float running_ = 0;  ///< from standing (0) to full stride (1)
 };

@@ -10,6 +10,8 @@ inline constexpr float kRunUpSeconds = 1.9f;
 inline constexpr float kRunUpSpeed = 7;
 /// A right-armer's hand at the release, in the model's space.
 inline const engine::Vec3 kReleasePoint{0.2f, 2.2f, 0.3f};
+/// How far his follow-through has carried him by the time the ball reaches the batter.
+inline constexpr float kFollowThrough = 2;
 /// With "Running" played at 2.
 inline constexpr float kRunSpeed = 8;
 /// Of "WalkOff" and "RaiseBat".

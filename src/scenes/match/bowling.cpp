@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "match/field/batting/batter_figures.h"
 #include "match/field/bowling/bowl.h"
+#include "match/field/figure_cues.h"
 #include "match/rules/team_batting.h"
 #include "scenes/match/pieces.h"
 
@@ -86,7 +87,10 @@ void AddBowling(Object& root, MatchReferee& referee, const Turf& turf) {
         hand = object.AddChild("hand", {0, motion::kReleasePoint.y, motion::kReleasePoint.z});
     WearKit(object, referee, &MatchReferee::bowlingTeam);
 
-    art::AddUmpire(root.AddChild("umpire", {0.5f, 0, -plan::kStumpsZ - 3}));
+    auto& cues = root.AddChild("figure cues").Add<FigureCues>();
+    cues.referee = referee;
+    cues.bowler = figure.figure;
+    cues.umpire = art::AddUmpire(root.AddChild("umpire", {0.5f, 0, -plan::kStumpsZ - 3})).figure;
 }
 
 }  // namespace scenes

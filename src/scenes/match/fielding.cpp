@@ -89,7 +89,9 @@ PickClosestFielder& AddFieldingSide(Object& root, const art::Kit& kit) {
         AddFigure(fielder, art::AddFielder(fielder, kit));
     }
     Object& bowler = side.AddChild("bowler fielding", {-2, 0, -plan::kCreaseZ});
-    captain.bowler = AddFigure(bowler, art::AddFielder(bowler, kit));
+    const art::FigureParts bareheaded = art::AddFielder(bowler, kit);
+    bareheaded.figure.outfit = art::Outfit::Bowler;
+    captain.bowler = AddFigure(bowler, bareheaded);
     Object& keeper = side.AddChild("keeper", kKeeperBack);
     captain.wicketKeeper = AddFigure(keeper, art::AddKeeper(keeper, kit));
     return captain;
@@ -101,6 +103,7 @@ void AddFielding(Object& root, MatchReferee& referee, const Turf& turf) {
     captain.referee = referee;
     captain.ballStatus = referee.ballStatus;
     captain.bowlMan = referee.bowler;
+    captain.followThrough = kForward * art::motion::kFollowThrough;
     captain.ballLandZone = turf.landingMarker;
     captain.rollToArea = root.AddChild("roll-to point");
     captain.ground = root.AddChild("playing area");

@@ -117,7 +117,7 @@ Posture Waiting(float seconds) {
 }
 
 Set MakeBowler() {
-    std::vector clips{Bake("Waiting", kIdleSeconds, Waiting, {.loopFrom = 0})};
+    std::vector clips{Bake("Waiting", kIdleSeconds, Waiting, {.loopFrom = 0}), Celebrate()};
     for (const RunUp& runUp : kRunUps) {
         clips.push_back(Bake(runUp.clip, motion::kRunUpSeconds + kFollowThroughSeconds, Delivery(runUp.pace),
                              {.playedAt = kPlayedAt}));

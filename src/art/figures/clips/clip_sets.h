@@ -16,8 +16,11 @@ const Set& Fielder();
 const Set& Keeper();
 const Set& Umpire();
 
+/// Leaps for joy, over and over. The bowler shares it with the fielders.
+engine::Clip Celebrate();
+
 /// The share of a stroke's clip that has played when the bat meets the ball.
-inline constexpr float kContactShare = 0.07f;
+inline constexpr float kContactShare = 0.085f;
 
 /// The bowler's action at each share of `motion::kRunUpSpeed`. All are equally long.
 struct RunUp {

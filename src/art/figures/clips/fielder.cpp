@@ -59,11 +59,6 @@ engine::Clip CatchCelebrate() {
                 {.playedAt = kReactionPlayedAt, .loopFrom = kHeldSeconds});
 }
 
-engine::Clip Celebrate() {
-    const std::vector<PostureKey> keys = Leap(0);
-    return Bake("Celebrate", keys.back().seconds, Through(keys), {.loopFrom = 0});
-}
-
 /// It bursts through his hands; he snatches after it, then holds his head.
 engine::Clip CatchDrop() {
     const Posture despair = Squat(0.02f, {142, 40, 118, 52}, -16);
@@ -79,10 +74,24 @@ engine::Clip CatchDrop() {
     return Bake("CatchDrop", 2, fumble, {.playedAt = kReactionPlayedAt});
 }
 
+/// Quick side steps, for getting in line without turning.
+engine::Clip Shuffle() {
+    constexpr float kSeconds = 0.4f;
+    const auto steps = [](float seconds) {
+        Posture posture = Squat(0.55f, {52, -6, 30, 14});
+        const float open = Wave(seconds, kSeconds), lift = Wave(seconds + kSeconds / 4, kSeconds);
+        posture.leftFoot.at += engine::Vec3{-0.18f * open, 0.08f * std::max(lift, 0.f), 0};
+        posture.rightFoot.at += engine::Vec3{0.18f * open, 0.08f * std::max(-lift, 0.f), 0};
+        return posture;
+    };
+    return Bake("Shuffle", kSeconds, steps, {.playedAt = 2, .loopFrom = 0});
+}
+
 Set WithWaiting(const Movement& waiting) {
     return MakeSet({
         Bake("Waiting", kIdleSeconds, waiting, {.loopFrom = 0}),
         Bake("Running", kSprint.cycleSeconds, kSprint, {.playedAt = 2, .loopFrom = 0}),
+        Shuffle(),
         CatchCelebrate(),
         CatchDrop(),
         Celebrate(),
@@ -90,6 +99,11 @@ Set WithWaiting(const Movement& waiting) {
 }
 
 }  // namespace
+
+engine::Clip Celebrate() {
+    const std::vector<PostureKey> keys = Leap(0);
+    return Bake("Celebrate", keys.back().seconds, Through(keys), {.loopFrom = 0});
+}
 
 const Set& Fielder() {
     static const Set set = WithWaiting(Poised(0.24f, {24, 13, 48, 18}));

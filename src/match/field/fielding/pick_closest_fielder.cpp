@@ -107,7 +107,7 @@ void PickClosestFielder::OnUpdate() {
 
 void PickClosestFielder::BowlerFields() {
     if (bowler->Self().IsActiveSelf()) return;
-    bowler->Self().SetPosition(bowlMan->Self().Position());
+    bowler->Self().SetPosition(bowlMan->Self().Position() + followThrough);
     bowler->Self().SetActive(true);
     bowlMan->Self().SetActive(false);
 }

@@ -18,6 +18,8 @@ public:
     /// Stands in for `bowlMan` once the ball is past the batter.
     engine::Ref<FielderRunTo> bowler;
     engine::Ref<Bowl> bowlMan;
+    /// How far the bowling figure has run on from its object when the other takes over.
+    engine::Vec3 followThrough{0};
     engine::Ref<engine::Object> ballLandZone;
     /// Kept where the ball will be `rollToForward` seconds on.
     engine::Ref<engine::Object> rollToArea;
