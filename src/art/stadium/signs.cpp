@@ -1,14 +1,13 @@
 #include "art/stadium/signs.h"
 
-#include <cmath>
+#include <fmt/core.h>
+
 #include <map>
 
 #include "art/stadium/paint.h"
 #include "art/stadium/stadium.h"
 #include "data/text_asset.h"
 #include "engine/base/random.h"
-
-#include <fmt/core.h>
 
 namespace art {
 
