@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "art/figures/clips/clip_sets.h"
 #include "art/figures/footwork.h"
 #include "art/figures/rig.h"
 #include "engine/render/before_draw.h"
@@ -26,8 +25,9 @@ TEST(Figures, TheBatMeetsTheBallInBothHandsWhereverTheStrokeIsAimed) {
     const struct {
         const char* stroke;
         float yaw;  ///< of a right-hander's model
-    } cases[] = {{"Cover", -95},    {"Cover", 0},    {"Straight", -130},
-                 {"Straight", -50}, {"Sweep", -175}, {"Sweep", -60}};
+        float ballHeight;
+    } cases[] = {{"Cover", -95, 0.4f},    {"Cover", 0, 1.1f},    {"Straight", -130, 0.4f},
+                 {"Straight", -50, 0.9f}, {"Sweep", -175, 0.4f}, {"Sweep", -60, 0.9f}};
     constexpr float kBallX = -0.4f;
     test::Stage stage;
     const FigureParts batter = AddBatter(stage.Add(), {});
@@ -45,11 +45,13 @@ TEST(Figures, TheBatMeetsTheBallInBothHandsWhereverTheStrokeIsAimed) {
                 batter.model.SetPosition({kBallX + 0.2f * hand, 0, motion::kBatterMark.z});
                 batter.clips.Play(c.stroke + power);
                 const float seconds = batter.clips.Current().seconds;
-                batter.clips.Seek(seconds * clips::kContactShare);
+                auto& footwork = batter.model.Require<StrikerFootwork>();
+                footwork.ballHeight = c.ballHeight;
+                footwork.MeetBall();
                 const Vec3 middle = batter.model.ToWorld(SweetSpot(batter.figure.CurrentPose()));
                 EXPECT_NEAR(middle.x, kBallX, 0.05f);
                 EXPECT_NEAR(middle.z, motion::kBatterMark.z - motion::kContactAhead, 0.05f);
-                EXPECT_NEAR(middle.y, 0.4f, 0.25f);
+                EXPECT_NEAR(middle.y, c.ballHeight, 0.15f);
 
                 for (float moment = 0; moment < seconds; moment += 0.03f) {
                     batter.clips.Seek(moment);

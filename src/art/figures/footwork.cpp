@@ -40,6 +40,25 @@ Pose PoseAt(const Clip& clip, float moment) {
     return pose;
 }
 
+/// About the line of the shoulders, so that both hands stay on the handle.
+void LiftArms(Pose& pose, float degrees) {
+    for (const rig::Joint arm : {rig::LeftArm, rig::RightArm})
+        pose[arm].rotation = AngleAxis(-degrees, kRight) * pose[arm].rotation;
+}
+
+Vec3 SweetSpotLifted(Pose pose, float degrees) {
+    LiftArms(pose, degrees);
+    return SweetSpot(rig::Human().InModelSpace(std::move(pose)));
+}
+
+float LiftToReach(const Pose& contact, float height) {
+    constexpr float kStepDegrees = 4, kMostDegrees = 60;
+    float lift = 0;
+    while (lift < kMostDegrees && SweetSpotLifted(contact, lift + kStepDegrees).y < height)
+        lift += kStepDegrees;
+    return lift;
+}
+
 }  // namespace
 
 Vec3 SweetSpot(const Pose& pose) {
@@ -48,6 +67,10 @@ Vec3 SweetSpot(const Pose& pose) {
 
 bool StrikerFootwork::IsInStroke() const {
     return !clips->IsPlaying("Ready") && !clips->IsPlaying("Backlift");
+}
+
+void StrikerFootwork::MeetBall() {
+    if (IsInStroke()) clips->Seek(std::max(clips->Moment(), clips->Current().seconds * clips::kContactShare));
 }
 
 void StrikerFootwork::OnLateUpdate() {
@@ -59,13 +82,18 @@ void StrikerFootwork::Adjust(Pose& pose) const {
     const Clip& stroke = clips->Current();
     const float contact = stroke.seconds * clips::kContactShare;
 
+    const float progress = clips->Moment() / contact;
+    const Pose atContact = PoseAt(stroke, contact);
+    const float lift = LiftToReach(atContact, ballHeight);
+    LiftArms(pose, lift * std::min(progress, 1 - glm::smoothstep(1.f, 4.f, progress)));
+
     // Everything below is in the model's space, where a left-hander is a right-hander.
     const Mat4 stance = glm::inverse(Self().WorldMatrix()) * stance_;
     const JointPose from{stance[3], glm::quat_cast(glm::mat3(stance))};
     const Quat turned = Slerp(from.rotation, kUnrotated, kShareOfTurnShown);
     const Vec3 ball = from.rotation * Vec3{-motion::kContactAhead, 0, kBallLineOffset};
-    const Vec3 bat = turned * SweetSpot(rig::Human().InModelSpace(PoseAt(stroke, contact)));
-    const JointPose root = Between(from, {Flat(ball - bat), turned}, clips->Moment() / contact);
+    const Vec3 bat = turned * SweetSpotLifted(atContact, lift);
+    const JointPose root = Between(from, {Flat(ball - bat), turned}, progress);
 
     JointPose& hips = pose[rig::Hips];
     hips = {root.position + root.rotation * hips.position, root.rotation * hips.rotation};

@@ -8,6 +8,12 @@ namespace art {
 /// he leaves from where he stood, and however he has turned, the bat arrives at the ball's place.
 class StrikerFootwork : public PoseAdjuster {
 public:
+    /// For a rising ball he lifts his arms.
+    float ballHeight = 0;
+
+    /// The ball has been hit: a stroke that has not got that far catches up.
+    void MeetBall();
+
     void OnLateUpdate() override;
     void Adjust(engine::Pose& pose) const override;
 

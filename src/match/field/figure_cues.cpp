@@ -27,20 +27,29 @@ bool IsOnField(const engine::Ref<BatterWalkOut>& walker) {
 }  // namespace
 
 void FigureCues::OnCreate() {
+    footwork_ = referee->batter->model->Require<art::StrikerFootwork>();
     referee->onStarted.Subscribe(*this, &FigureCues::LetterBowler);
     referee->onNextBall.Subscribe(*this, &FigureCues::LetterBowler);
     referee->onResult.Subscribe(*this, &FigureCues::Signal);
 }
 
-void FigureCues::OnUpdate() {
-    engine::ClipPlayer& stance = *referee->batter->anims;
-    const bool ballIsComing = referee->ballStatus->state == BallState::Bowled;
-    if (ballIsComing && stance.IsPlaying("Ready")) stance.CrossFade("Backlift", kBackliftFadeSeconds);
-    if (!ballIsComing && stance.IsPlaying("Backlift")) stance.CrossFade("Ready", kRelaxSeconds);
-
+void FigureCues::OnLateUpdate() {
+    CueStriker();
     const bool isWalkingOff = IsOnField(referee->batter_WalkOut);
     referee->batter->model->SetActive(!isWalkingOff && !IsOnField(referee->batter_Celebrate));
     if (isWalkingOff) bowler->clips->CrossFade("Celebrate");
+}
+
+void FigureCues::CueStriker() {
+    const BatHit& bat = *referee->batter;
+    if (referee->ballStatus->state == BallState::Bowled) {
+        if (bat.anims->IsPlaying("Ready")) bat.anims->CrossFade("Backlift", kBackliftFadeSeconds);
+        const engine::Vec3 ball = referee->currentBall->Position();
+        if (ball.z < bat.Self().Position().z) footwork_->ballHeight = ball.y;
+    } else if (bat.anims->IsPlaying("Backlift")) {
+        bat.anims->CrossFade("Ready", kRelaxSeconds);
+    }
+    if (bat.hasHitBall && bat.swinging) footwork_->MeetBall();
 }
 
 void FigureCues::LetterBowler() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/figures/figure.h"
+#include "art/figures/footwork.h"
 #include "match/rules/match_referee.h"
 
 /// What the figures do that decides nothing: the backlift, the umpire's signals, the bowler's joy, and the
@@ -11,9 +11,12 @@ public:
     engine::Ref<art::Figure> bowler, umpire;
 
     void OnCreate() override;
-    void OnUpdate() override;
+    void OnLateUpdate() override;
 
 private:
+    void CueStriker();
     void LetterBowler();
     void Signal(const BallData& ball);
+
+    engine::Ref<art::StrikerFootwork> footwork_;
 };
