@@ -8,8 +8,8 @@ inline constexpr float kStumpsZ = 13.2f;  ///< the striker's; the bowler's are a
 inline constexpr float kCreaseZ = 12.0f;  ///< popping crease
 inline constexpr float kPitchWidth = 4.2f;
 inline constexpr float kStumpHeight = 0.9f;
-inline constexpr float kStumpSpacing = 0.16f;  ///< between neighbours' centres
-inline constexpr float kBallRadius = 0.09f;
+inline constexpr float kStumpSpacing = 0.19f;  ///< between neighbours' centres
+inline constexpr float kBallRadius = 0.11f;
 
 inline constexpr float kInnerRingRadius = 30;
 inline constexpr float kRopeRadius = 60;

@@ -10,7 +10,7 @@
 /// The small things on the field. Each function dresses an object that the scene has placed.
 namespace art {
 
-inline constexpr float kStumpRadius = 0.035f;
+inline constexpr float kStumpRadius = 0.042f;
 inline constexpr float kBailRadius = 0.02f;
 inline constexpr float kBailLength = plan::kStumpSpacing;
 

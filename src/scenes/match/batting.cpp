@@ -23,7 +23,7 @@ const Vec3 kReach{4.4f, 3, 1.7f};
 /// How much of that lies in front of the hit spot. A swing that is in time meets the ball as it comes in
 /// here, so this is the difficulty dial: the further out, the wider a timing window it takes to middle the
 /// ball.
-constexpr float kReachAhead = 0.28f;
+constexpr float kReachAhead = 0.19f;
 
 void AddHitSpots(Object& root, BatHit& bat) {
     bat.hitSpotParent = root.AddChild("hit spots", kSweetSpot);
@@ -73,8 +73,9 @@ void AddBatting(Object& root, MatchReferee& referee, const Turf& turf, TimeEvolu
     AddHitSpots(root, bat);
 
     // A good batter who presses as the ball is released reaches full power just before it arrives.
-    bat.powerSensitivity = 0.85f;
-    bat.batSwingLength = 0.12f;
+    bat.powerSensitivity = 0.7f;
+    bat.powerMax = 55;
+    bat.batSwingLength = 0.16f;
     bat.leftHanded = false;
     // Longer than any ball is in play, so that the nets show every result.
     bat.timeToResetAfterShot = 20;

@@ -17,8 +17,8 @@ namespace motion = art::motion;
 
 namespace {
 
-/// Where the bowling hand is on either side of the wicket, for the stock lines to end at the stumps.
-constexpr float kReleaseX[] = {-1.7f, 3.0f};
+/// Where the bowling hand is on either side of the wicket, for a stock ball to swing in to the stumps.
+constexpr float kReleaseX[] = {-1.35f, 2.5f};
 constexpr float kRunnerX[] = {1.7f, -1.7f};
 
 /// A streak along +x, one unit long, that fades towards its tip.

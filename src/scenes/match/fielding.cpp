@@ -16,10 +16,11 @@ namespace plan = art::plan;
 
 namespace {
 
-constexpr float kRunSpeed = art::motion::kRunSpeed;
-constexpr float kReactionSeconds = 0.35f;
+/// Also the rate at which fielding time becomes runs: one after 2.7 s, two after 4.1 and three after 5.6.
+constexpr float kRunSpeed = 7;
+constexpr float kReactionSeconds = 0.25f;
 /// A fielder pulls up one unit short of the ball, so his reach must be more than that.
-constexpr float kReach = 1.25f;
+constexpr float kReach = 1.3f;
 constexpr float kCatchHeight = 2.5f;
 const Vec3 kKeeperBack{0, 0, plan::kStumpsZ + 7};
 const Vec3 kKeeperUp{0, 0, plan::kStumpsZ + 2.4f};
@@ -109,8 +110,8 @@ void AddFielding(Object& root, MatchReferee& referee, const Turf& turf) {
     captain.ground = root.AddChild("playing area");
     captain.ground->SetLocalScale(Vec3{2 * plan::kRopeRadius});
     captain.framesBetweenChecks = 8;
-    captain.rollToForward = 0.8f;
-    captain.fieldingAlgorithmVersion = 1;
+    // Any further ahead and they back away from the ball, giving twos for singles.
+    captain.rollToForward = 0.68f;
     WearKit(captain.Self(), referee, &MatchReferee::bowlingTeam);
 
     for (auto* fielder : captain.Self().GetAllInChildren<FielderRunTo>()) {

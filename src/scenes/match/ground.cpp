@@ -91,8 +91,7 @@ void AddBall(Object& root, MatchReferee& referee) {
     auto& body = ball.Add<RigidBody>();
     body.mass = 50;
     body.continuous = true;
-    body.drag = 0.22f;
-    body.angularDrag = 0.5f;
+    body.drag = 0.3f;
     auto& solid = ball.Add<Collider>(Shape::Sphere(plan::kBallRadius));
     solid.layer = kBallLayer;
     solid.bounciness = solid.friction = 1;
@@ -113,7 +112,7 @@ Turf AddTurf(Object& root, MatchReferee& referee) {
     Object& outfield = root.AddChild("outfield");
     Collider& grass = AddSlab(outfield, Vec2{8 * plan::kRopeRadius}, kPitchRise);
     grass.bounciness = 0.38f;
-    grass.friction = 0.35f;
+    grass.friction = 0.12f;
 
     Object& marker = root.AddChild("landing marker");
     ShowWithBall(art::DressAsLandingMarker(marker), referee);

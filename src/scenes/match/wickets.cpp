@@ -51,6 +51,9 @@ StumpsParent& AddStumps(Object& root, MatchReferee& referee, float z) {
     set.sfx = art::AddSound(object, art::Sound::Stumps);
     set.reset = object.Add<StumpsReset>();
 
+    // The pitch is taken away when the ball is hit, so the stumps have a footing of their own.
+    object.AddChild("footing", -0.5f * kUp).Add<Collider>(Shape::Box(Vec3{1})).meets = kStumpsLayer;
+
     constexpr float kStump = 2 * art::kStumpRadius, kBail = 2 * art::kBailRadius;
     for (const float place : {-1, 0, 1}) {
         Object& stump = object.AddChild("stump", {place * plan::kStumpSpacing, plan::kStumpHeight / 2, 0});

@@ -175,7 +175,7 @@ void BatHit::LetGo() {
 
 void BatHit::AidTiming(float closeness) {
     // A dead ball can lie beside the bat for the whole walk back to the pavilion.
-    const bool isNear = closeness <= kSlowMotionCloseness && ballStatus->state != BallState::Dead;
+    const bool isNear = closeness <= kSlowMotionCloseness && referee_->TakesReports();
     if (!isNear) {
         SetTimeScale(1);
         isSlowingDownTime = false;

@@ -22,6 +22,11 @@ constexpr float kActionSpeed = 1.12f;
 constexpr float kAmateurTrailSeconds = 0.9f;
 constexpr float kSeamTorque = 120;
 
+bool LastBallWasWide() {
+    const auto& balls = MatchData::match->GetInning()->balls;
+    return !balls.empty() && balls.back()->result == BallData::BallResult::Wide;
+}
+
 }  // namespace
 
 void Bowl::OnCreate() {
@@ -62,6 +67,8 @@ void Bowl::Reset(bool newOver) {
     throwDir_ = throwPosition_->Forward();
     if (bowlingDebug) bowlingDebug->SetCardData(bowler);
     spin_ = 0;
+    // Swing that he only inherited is the same for every ball, and would make his whole over wide.
+    if (!delivery::CanSwing(bowler) && LastBallWasWide()) ballSwing_ = 0;
     ShowBall(ball->Self(), false);
     Circle().SetActive(false);
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kDropChance = 0.1f;
 constexpr float kDropPenaltySeconds = 5;
-/// However soon a ball is stopped this far out, the throw takes long enough for a single.
+/// However soon a ball is stopped this far out, the throw takes its time.
 constexpr float kDeepRadius = 25;
 constexpr float kDeepSeconds = 2.45f;
 
