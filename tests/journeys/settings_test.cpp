@@ -1,5 +1,8 @@
-#include "engine/audio/audio_source.h"
+#include <set>
+
+#include "art/sounds.h"
 #include "engine/render/quality.h"
+#include "engine/scene/scene.h"
 #include "frontend/music/boombox.h"
 #include "journeys/journey.h"
 #include "profile/player_data.h"
@@ -40,6 +43,31 @@ TEST_F(Settings, TakeEffectAtOnceAndAfterARestart) {
     EXPECT_TRUE(MusicPlays());
     EXPECT_EQ(AudioListener::Volume(), 1);
     EXPECT_EQ(Quality::Level(), Quality::kLow);
+}
+
+TEST_F(Settings, TheSoundsOfPlayObeyTheirSwitches) {
+    std::set<std::string> heard;
+    const auto practise = [&] {
+        heard.clear();
+        AudioListener::onPlayed.Subscribe(engine::Scenes::Top(),
+                                          [&](const std::string& clip) { heard.insert(clip); });
+        player.Tap({"back", "practice"});
+        player.WaitForScene("Practice");
+        player.Bat(test::BattingStyle::Expert, 12);
+    };
+
+    OpenSettings();
+    practise();
+    for (const auto sound : {art::Sound::Click, art::Sound::CrowdBed, art::Sound::RunUp, art::Sound::BatCrack,
+                             art::Sound::CrowdCheer})
+        EXPECT_THAT(heard, testing::Contains(art::ClipOf(sound)));
+    EXPECT_THAT(heard, testing::Contains(testing::AnyOfArray(art::DjStings())));
+
+    player.Restart();
+    OpenSettings();
+    player.Tap({"effects", "dj"});
+    practise();
+    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 TEST_F(Settings, ASavedTournamentIsDeletedOnlyAfterAConfirmation) {

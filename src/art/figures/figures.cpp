@@ -2,6 +2,7 @@
 
 #include "art/figures/clips/clip_sets.h"
 #include "art/figures/footwork.h"
+#include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_3d.h"
 
@@ -79,17 +80,6 @@ FigureParts AddUmpire(Object& parent) {
     animator.player = umpire.clips;
     animator.transitions = {{.to = "Waiting", .when = Animator::When::Finished, .fadeSeconds = 0.6f}};
     return umpire;
-}
-
-Animator& AddFieldingAnimator(const FigureParts& fielder) {
-    auto& animator = fielder.model.Add<Animator>();
-    animator.player = fielder.clips;
-    animator.transitions = {
-        {.to = "Celebrate", .parameter = "Celebratorrr"},
-        {.to = "Waiting", .parameter = "Wait"},
-        {.from = "Waiting", .to = "Running", .when = Animator::When::IsSet, .parameter = "Running"},
-    };
-    return animator;
 }
 
 }  // namespace art

@@ -2,7 +2,6 @@
 
 #include "art/figures/figure.h"
 #include "art/figures/motion.h"
-#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -35,8 +34,5 @@ FigureParts AddFielder(engine::Object& parent, const Kit& kit);
 FigureParts AddKeeper(engine::Object& parent, const Kit& kit);
 /// "Waiting", and the signals "Out", "Four", "Six" and "Wide", after which he waits again.
 FigureParts AddUmpire(engine::Object& parent);
-
-/// For a fielder or keeper: the triggers "Celebratorrr" and "Wait" and the bool "Running".
-engine::Animator& AddFieldingAnimator(const FigureParts& fielder);
 
 }  // namespace art

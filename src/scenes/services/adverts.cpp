@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "art/sounds.h"
 #include "art/ui/kit.h"
 #include "frontend/navigation/on_click_go_scene.h"
+#include "frontend/settings/sound_settings.h"
 #include "platform/deployment.h"
 #include "profile/player_data.h"
 #include "services/adverts/ad_after_first_inning.h"
@@ -26,6 +28,8 @@ art::Popup AddReceipt(WatchAdEarnCredit& offer) {
     art::Paragraph(popup.body, "added to your balance").Centered();
     art::PrimaryButton(popup.footer, "GREAT").Hides(popup.root);
     offer.rewardCompleteGameObject = popup.root;
+    auto& chime = art::AddSound(popup.root, art::Sound::Chime);
+    chime.Self().Add<SFXCheckSetting>().source = chime;
     return popup;
 }
 
