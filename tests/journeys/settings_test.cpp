@@ -16,7 +16,7 @@ struct Settings : test::Journey {
     void OpenSettings() {
         while (!player.CanTap("settings") && player.Seconds() < 120) {
             player.Wait(0.5f);
-            if (player.Scene() == "Start" && player.CanTap("continue")) player.Tap("continue");
+            for (const char* dismiss : {"continue", "back"}) { if (player.Scene() == "Start" && player.CanTap(dismiss)) player.Tap(dismiss); }
         }
         player.Tap("settings");
         player.WaitForScene("Settings");
