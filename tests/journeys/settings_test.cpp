@@ -16,7 +16,9 @@ struct Settings : test::Journey {
     void OpenSettings() {
         while (!player.CanTap("settings") && player.Seconds() < 120) {
             player.Wait(0.5f);
-            for (const char* dismiss : {"continue", "back"}) { if (player.Scene() == "Start" && player.CanTap(dismiss)) player.Tap(dismiss); }
+            for (const char* dismiss : {"continue", "back"}) {
+                if (player.Scene() == "Start" && player.CanTap(dismiss)) player.Tap(dismiss);
+            }
         }
         player.Tap("settings");
         player.WaitForScene("Settings");
