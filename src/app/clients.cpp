@@ -1,6 +1,8 @@
 #include "app/clients.h"
 
+#include "platform/backend/embedded_backend.h"
 #include "platform/curl_http.h"
+#include "platform/data_folder.h"
 #include "platform/deployment.h"
 #include "profile/player_data.h"
 #include "scenes/services/games_service_screens.h"
@@ -31,6 +33,7 @@ void InstallClients() {
     Install<platform::HttpClient, platform::CurlHttp>(Deployment().Number("content.timeLimitSeconds"));
     Install<platform::AdvertClient, platform::HouseAdverts>(scenes::ShowHouseAdvert,
                                                             Deployment().Flag("adverts.noFill"));
+    Install<platform::Backend, platform::EmbeddedBackend>(platform::DeviceFolder() / "backend.sqlite");
     InstallGamesService();
 }
 

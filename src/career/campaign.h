@@ -109,6 +109,8 @@ public:
     static void GoToMatchScene();
     /// The fixture of the last `StartMatch`, whatever else has been played since; null when there is none.
     static std::shared_ptr<Match> OwnFixture();
+    /// Once it is settled, so that it can never be taken for the result of a later match.
+    static void ForgetFixture() { ownPool_ = nullptr; }
 
 private:
     static inline auto& ownPool_ = engine::PerRun<std::shared_ptr<TournamentSaveData>>();

@@ -185,10 +185,16 @@ void PlayFabController::GetCurrencyData(Callback<int, int, int> onData) {
 
 void PlayFabController::Buy(const platform::Purchase& purchase, Callback<> onBought) {
     const auto bought = [onBought] {
+        --openPayments_;
         GetInventory();
         CallIfSet(onBought);
     };
-    Service().PurchaseItem(purchase, bought, OnApiCallError);
+    const auto refused = [](const BackendError& error) {
+        --openPayments_;
+        OnApiCallError(error);
+    };
+    ++openPayments_;
+    Service().PurchaseItem(purchase, bought, refused);
 }
 
 void PlayFabController::OpenGoldPack(const char* event, const char* bundle, const char* allowance,
@@ -248,6 +254,10 @@ void PlayFabController::WriteEvent(std::string name, std::string bodyJson) {
     const auto ignoreAnswer = [] {};
     Service().WriteEvent({std::move(name), engine::WallClock::Now(), std::move(bodyJson)}, ignoreAnswer,
                          OnApiCallError);
+}
+
+void PlayFabController::CloseLoadingScreen() {
+    if (openPayments_ == 0) onWaitEnded.Raise();
 }
 
 void PlayFabController::OnApiCallError(const BackendError& error) {

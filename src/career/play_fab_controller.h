@@ -104,9 +104,8 @@ public:
     // Each of these makes the player wait, and its callback ends the wait with `CloseLoadingScreen`.
 
     static void BuyFreeAgentPack(const std::string& packID, Callback<> onBought);
-    /// Always calls back: with nothing when the match could not be settled.
     static void FinishMatch(const CampaignMatch& played, const Match& match,
-                            Callback<std::optional<MatchResults>> onSettled);
+                            Callback<MatchResults> onSettled);
     static void GetFreeAgentSecondTryPrice(eFreeAgentPack pack, int tries, Callback<int> onPrice);
     /// An unreadable result counts as not bought.
     static void BuyFreeAgentSecondTry(eFreeAgentPack pack, int tries, Callback<bool> onBought);
@@ -118,11 +117,15 @@ public:
     static void BuyoutPlayer(const DCricketer& cricketer, int tokensRequired, Callback<bool> onBought);
 
     static void StartLoadingScreen() { onWaitBegan.Raise("CONNECTING TO SERVER..."); }
-    static void CloseLoadingScreen() { onWaitEnded.Raise(); }
+    /// Does nothing while a request that moves gold is open: some other answer must not let the player send
+    /// it twice.
+    static void CloseLoadingScreen();
     static void OnApiCallError(const platform::BackendError& error);
 
 private:
     struct Function;
+
+    static inline int& openPayments_ = engine::PerRun(0);
 
     static void WriteEvent(std::string name, std::string bodyJson = "{}");
     static void ReportProblem(const std::string& heading, const std::string& description);

@@ -49,26 +49,32 @@ struct PlayFabController::Function {
     Json arguments;
     /// What the log calls a result that cannot be read.
     std::string resultName = name;
-    /// Runs when the request or the function failed, or the result cannot be read.
-    std::function<void()> onFailed = [] {};
 
     /// `read` takes the result, and answers whether it could.
-    void Call(std::function<bool(const Json&)> read) const {
+    using Reader = std::function<bool(const Json&)>;
+
+    void Ask(Reader read) const { Call(std::move(read), 0); }
+    /// For a function that moves gold or tickets.
+    void Settle(Reader read) const { Call(std::move(read), 1); }
+
+    void Call(Reader read, int payments) const {
         StartLoadingScreen();
-        const auto answered = [*this, read](const platform::FunctionResult& result) {
+        const auto answered = [*this, read, payments](const platform::FunctionResult& result) {
+            openPayments_ -= payments;
             if (result.error) return Failed(*result.error);
             if (!read(Json::parse(result.json, nullptr, /*allow_exceptions=*/false))) Unreadable();
         };
-        const auto refused = [*this](const platform::BackendError& error) {
-            onFailed();
+        const auto refused = [payments](const platform::BackendError& error) {
+            openPayments_ -= payments;
             OnApiCallError(error);
         };
+        openPayments_ += payments;
         platform::Use<platform::Backend>().RunFunction(name, arguments.dump(), answered, refused);
     }
 
     /// For the two functions that take gold and answer whether they did.
     void Buy(std::string event, std::string eventBody, Callback<bool> onBought) const {
-        Call([=](const Json& result) {
+        Settle([=](const Json& result) {
             const auto bought = Member<bool>(result, "bought");
             if (bought) {
                 WriteEvent(event, eventBody);
@@ -81,26 +87,23 @@ struct PlayFabController::Function {
 
     void Failed(const platform::ScriptError& error) const {
         Debug::LogError(fmt::format("{} -- {} \n {}", error.name, error.message, error.stackTrace));
-        onFailed();
         ReportProblem("SERVER ERROR", fmt::format("ERROR:{} -- {}", error.name, error.message));
     }
 
     void Unreadable() const {
         Debug::LogError(fmt::format("An error occured when attemtpting to deserialize the {}.", resultName));
-        onFailed();
         ReportProblem("SERVER ERROR", "The server's answer could not be read. Please try again.");
     }
 };
 
 void PlayFabController::FinishMatch(const CampaignMatch& played, const Match& match,
-                                    Callback<std::optional<MatchResults>> onSettled) {
+                                    Callback<MatchResults> onSettled) {
     WriteEvent("player_match_finish",
                Json{{"outcome", match.outcome == Match::MatchOutcome::Chasing}}.dump());
     const Json report = {{"id", played.index},       {"se", played.season},
                          {"tp", played.ticketPrice}, {"mr", OutcomeCode(match.outcome)},
                          {"ge", played.rewardGold},  {"pt", played.rewardTokensCount}};
-    const auto unsettled = [onSettled] { onSettled(std::nullopt); };
-    Function{"PlayMatchTickets", report, "MatchEnergyResults", unsettled}.Call([=](const Json& result) {
+    Function{"PlayMatchTickets", report, "MatchEnergyResults"}.Settle([=](const Json& result) {
         const auto tickets = Member<int>(result, "ts");
         const auto gold = Member<int>(result, "ge");
         const auto tokens = Member<int>(result, "pte");
@@ -112,7 +115,7 @@ void PlayFabController::FinishMatch(const CampaignMatch& played, const Match& ma
 }
 
 void PlayFabController::GetFreeAgentSecondTryPrice(eFreeAgentPack pack, int tries, Callback<int> onPrice) {
-    Function{"GetFreeAgentSecondTryPrice", PickArguments(pack, tries)}.Call([=](const Json& result) {
+    Function{"GetFreeAgentSecondTryPrice", PickArguments(pack, tries)}.Ask([=](const Json& result) {
         const auto price = As<int>(result);
         if (!price) return false;
         GetInventory();
@@ -128,7 +131,7 @@ void PlayFabController::BuyFreeAgentSecondTry(eFreeAgentPack pack, int tries, Ca
 }
 
 void PlayFabController::CalculateSellPrice(const DCricketer& cricketer, int tokens, Callback<int> onPrice) {
-    Function{"CheckTokenSellPrice", {{"po", cricketer.GetOvr()}, {"tk", tokens}}}.Call(
+    Function{"CheckTokenSellPrice", {{"po", cricketer.GetOvr()}, {"tk", tokens}}}.Ask(
         [=](const Json& result) {
             const auto price = As<int>(result);
             if (price) onPrice(*price);
@@ -138,18 +141,19 @@ void PlayFabController::CalculateSellPrice(const DCricketer& cricketer, int toke
 
 void PlayFabController::SellPlayer(const DCricketer& cricketer, int tokens, Callback<bool> onSold) {
     const std::string eventBody = TokenEventBody(cricketer, tokens);
-    Function{"SellPlayerTokens", {{"po", cricketer.GetOvr()}, {"tk", tokens}}}.Call([=](const Json& result) {
-        WriteEvent("player_sell_token", eventBody);
-        const auto sold = As<bool>(result);
-        if (sold) onSold(*sold);
-        return sold.has_value();
-    });
+    Function{"SellPlayerTokens", {{"po", cricketer.GetOvr()}, {"tk", tokens}}}.Settle(
+        [=](const Json& result) {
+            WriteEvent("player_sell_token", eventBody);
+            const auto sold = As<bool>(result);
+            if (sold) onSold(*sold);
+            return sold.has_value();
+        });
 }
 
 void PlayFabController::CheckBuyoutCost(const DCricketer& cricketer, int tokensRequired,
                                         Callback<int> onCost) {
     const Json arguments = {{"po", cricketer.GetOvr()}, {"tr", tokensRequired}};
-    Function{"CheckBuyoutCost", arguments, "BuyoutCost"}.Call([=](const Json& result) {
+    Function{"CheckBuyoutCost", arguments, "BuyoutCost"}.Ask([=](const Json& result) {
         const auto cost = Member<int>(result, "cost");
         if (cost) GetInventory();
         onCost(cost.value_or(kUnreadableBuyoutCost));

@@ -1,5 +1,6 @@
 #include "scenes/catalog.h"
 
+#include "scenes/career/career_scene.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/match_day/match_day_scenes.h"
@@ -19,6 +20,7 @@ engine::SceneCatalog Catalog() {
     catalog.Add("MatchEnd", BuildMatchEnd);
     catalog.Add("Match", BuildMatch);
     catalog.Add("Practice", BuildPractice);
+    catalog.Add("Campaign", BuildCampaign);
     catalog.Add("News", BuildNews);
     catalog.Add("Leaderboards", BuildLeaderboards);
     catalog.Add("AdvertisementBeforeGame", BuildAdvertisementBeforeGame);

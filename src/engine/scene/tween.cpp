@@ -35,6 +35,7 @@ float Eased(Ease ease, float progress) {
         case Ease::InOutSine: return (1 - std::cos(kPi * t)) / 2;
         case Ease::InOutCubic: return InOut(t, [](float x) { return x * x * x; });
         case Ease::InOutExpo: return InOut(t, [](float x) { return std::exp2(10 * (x - 1)); });
+        case Ease::InOutCirc: return InOut(t, [](float x) { return 1 - std::sqrt(1 - x * x); });
         case Ease::Linear: break;
     }
     return t;

@@ -9,7 +9,7 @@ namespace engine {
 
 class Object;
 
-enum class Ease { Linear, OutQuad, OutCubic, OutBack, InOutSine, InOutCubic, InOutExpo };
+enum class Ease { Linear, OutQuad, OutCubic, OutBack, InOutSine, InOutCubic, InOutExpo, InOutCirc };
 
 /// Maps progress from 0 to 1 through the ease; both ends are exact.
 float Eased(Ease ease, float progress);

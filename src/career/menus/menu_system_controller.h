@@ -1,0 +1,78 @@
+#pragma once
+
+#include "career/career.h"
+#include "career/menus/framework/menu_system.h"
+
+namespace QN {
+
+/// Decides which career screen comes next, launches the career's matches and settles their results.
+class MenuSystemController : public engine::Component {
+public:
+    static inline auto& Instance = engine::PerRun<engine::Ref<MenuSystemController>>();
+
+    engine::Ref<MenuSystem> menuSystem;
+
+    void OnEnable() override;
+
+    // Start-up.
+
+    void Setup();
+    void GoToSignIn();
+    void FinishedSignIn();
+    void AM_CareerLoadedComplete();
+    void AM_CreateNewCareerComplete(int teamID);
+    /// Settles the career's finished match if there is one, else goes home.
+    void AM_Continue();
+
+    // Matches.
+
+    /// The caller has made it the current match of its kind.
+    void AM_StartNewMatch(const CampaignMatch& match);
+    void AM_StartNewMatch(const MatchRequest& request);
+
+    // Screens.
+
+    void GoToHome();
+    void GoToTeamChoose();
+    void GoToCampaign(bool comingFromResults);
+    void GoToSquad();
+    void GoToFreeAgents();
+    void GoToRewards();
+    void GoToDailyChallenge();
+    void GoToLineup();
+    void GoBack() { menuSystem->GoToPreviousMenu(); }
+
+    // Popups.
+
+    void PopupPlayerToken(const DCricketer& cricketer);
+    void PopupFastTrackTokens(const DCricketer& chosen);
+    void PopupTokenSwap(const DCricketer& chosen);
+    void PopupBuyPacks();
+    void PopupBuyTickets();
+    void PopupLoading();
+    void PopupSeasonComplete();
+    /// While an earlier result is unsettled it settles that instead, since a new match would replace it.
+    void PopupConfirmPlayMatch(const CampaignMatch& match);
+    void PopupOpenTokenPack(const Cricketers& cricketers, const PlayerPackSprite& playerPack);
+    void ShowDialog(const std::string& heading, const std::string& description,
+                    const std::string& okButtonText = "OK");
+    void ShowLoadingServer(const std::string& heading);
+
+private:
+    template <class Menu>
+    void OpenWithFreshBalances(const Parameters& parameters = {});
+    void CloseLoadingServer();
+    void ShowProblem(const std::string& heading, const std::string& description);
+
+    engine::Routine LoadMatchData(MatchRequest request);
+    bool HasUnsettledMatch() const;
+    void MatchComplete(const Match& match);
+    void BookResult(const PlayFabController::MatchResults& results, bool didWin);
+};
+
+/// The scene's flow controller; throws outside the career.
+inline MenuSystemController& Flow() {
+    return *MenuSystemController::Instance;
+}
+
+}  // namespace QN
