@@ -177,7 +177,7 @@ void AddLineup(Object& menus) {
 
 void AddRewards(Object& menus) {
     constexpr float kCardWidth = 220;
-    auto menu = BarePopup<QN::Menu_Reward>(menus, "Reward");
+    auto menu = StagePopup<QN::Menu_Reward>(menus, "Reward");
     Sunburst(art::Box(menu, "light"), 700, art::kGold.WithAlpha(0.35f));
     const art::Page page(art::Box(menu), "MATCH REWARDS");
     menu->backButton = page.AddBack<QN::UIBackButton>();
@@ -203,7 +203,7 @@ void AddRewards(Object& menus) {
 }
 
 void AddSeasonComplete(Object& menus) {
-    auto menu = BarePopup<QN::Menu_SeasonComplete>(menus, "SeasonComplete", 0.94f);
+    auto menu = StagePopup<QN::Menu_SeasonComplete>(menus, "SeasonComplete");
     menu->hideTopBar = true;
     auto stage = art::Box(menu, "stage").With<Celebration>();
     Sunburst(stage, 700, art::kGold.WithAlpha(0.55f));

@@ -49,10 +49,17 @@ struct Screen : art::Page {
 
 /// A popup with nothing in it but its scrim, which stays put while the children slide.
 template <class Menu>
-art::Node<Menu> BarePopup(engine::Object& menus, std::string name, float darkness = 0.9f) {
+art::Node<Menu> BarePopup(engine::Object& menus, std::string name, float darkness) {
     auto menu = art::Shape(menus, art::kNight.WithAlpha(darkness)).Blocking().With<Menu>();
     SetUpMenu(*menu, std::move(name), true);
     return menu;
+}
+
+/// A popup that takes the whole window, for a reveal.
+template <class Menu>
+art::Node<Menu> StagePopup(engine::Object& menus, std::string name) {
+    return BarePopup<Menu>(menus, std::move(name), 1)
+        .Gradient(art::kNight, engine::Mix(art::kPanel, art::kRaised, 0.5f));
 }
 
 /// The theme's titled panel inside `parent`, clear of the top bar and without a scrim of its own.

@@ -20,7 +20,7 @@ constexpr int kCardsInPack = 3;
 
 /// Each face as often as it should come up: the cheap packs most.
 std::vector<QN::PlayerPackSprite> PackFaces() {
-    constexpr std::pair<eFreeAgentPack, int> kWeights[] = {{eFreeAgentPack::Bronze, 4},
+    constexpr std::pair<eFreeAgentPack, int> kWeights[] = {{eFreeAgentPack::Bronze, 5},
                                                            {eFreeAgentPack::Silver, 3},
                                                            {eFreeAgentPack::Gold, 2},
                                                            {eFreeAgentPack::Allstar, 1},
@@ -113,7 +113,7 @@ void AddFreeAgents(Object& menus) {
 
 void AddPackOpening(Object& menus) {
     constexpr float kCardWidth = 250, kCardGap = 36;
-    auto menu = BarePopup<QN::Menu_TokenPackOpen>(menus, "TokenPackOpen", 0.96f);
+    auto menu = StagePopup<QN::Menu_TokenPackOpen>(menus, "TokenPackOpen");
     // The pack makes its own entrance.
     menu->distanceOfTravel = menu->travelBaseTime = menu->travelAdditionalTimePerObject = 0;
 

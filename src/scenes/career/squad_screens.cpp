@@ -83,7 +83,7 @@ void AddSquad(Object& menus, QN::MenuGroup& home) {
 }
 
 void AddTokenUnlocked(Object& menus) {
-    auto menu = BarePopup<QN::Menu_PlayerTokenUnlocked>(menus, "PlayerTokenUnlocked", 0.96f);
+    auto menu = StagePopup<QN::Menu_PlayerTokenUnlocked>(menus, "PlayerTokenUnlocked");
     Sunburst(art::Box(menu, "light"), 700, art::kSky.WithAlpha(0.5f));
     const art::Page page(art::Box(menu), "PLAYER TOKEN");
     menu->backButton = page.AddBack<QN::UIBackButton>();
