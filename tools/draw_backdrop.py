@@ -63,7 +63,7 @@ def floodlight(name, x, y, size):
             + glow(name, x, y, round(400 * size), "#6aa2ff", 0.5)
             + f'<g transform="translate({x} {y}) rotate({lean:.1f}) scale({size})">'
             '<rect x="-50" y="-27" width="100" height="54" rx="6" fill="#2c4c9c"/>'
-            f'<g fill="#dbe9ff" opacity="0.8">{lamps}</g></g>')
+            f'<g fill="#dbe9ff" opacity="0.55">{lamps}</g></g>')
 
 
 def outfield():
@@ -71,7 +71,7 @@ def outfield():
     for i in range(-9, 10, 2):
         far, near = MIDDLE + i * 80, MIDDLE + i * 250
         parts.append(f'<path d="M{far - 40:g} 610h80L{near + 125:g} 900h-250z" fill="#7dffc0" opacity="0.035"/>')
-    parts.append('<path d="M772 700h56l42 150H730z" fill="#c9c08a" opacity="0.13"/>')
+    parts.append('<path d="M772 700h56l42 150H730z" fill="#c9c08a" opacity="0.07"/>')
     parts.append('<ellipse cx="800" cy="790" rx="520" ry="112" fill="none" stroke="#fff" stroke-width="2" '
                  'stroke-dasharray="7 16" opacity="0.1"/>')
     return "\n".join(parts)

@@ -25,6 +25,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Escape;
         case SDLK_SPACE: return Key::Space;
+        case SDLK_F9: return Key::F9;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_TAB: return Key::Tab;
         case SDLK_LSHIFT:

@@ -57,7 +57,7 @@ Node<> Spacer(Object& parent) {
 }
 
 Node<Image> Panel(Object& parent) {
-    return Shape(parent, kPanel.WithAlpha(0.92f))
+    return Shape(parent, kPanel)
         .Named("panel")
         .AsColumn()
         .Gap(12)

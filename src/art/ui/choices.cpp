@@ -16,7 +16,7 @@ constexpr float kKnobSeconds = 0.12f;
 
 void DressTab(Object& option, bool selected) {
     Node(option.Require<engine::Text>())
-        .Tint(selected ? kPaper : kPanel.WithAlpha(0.92f))
+        .Tint(selected ? kPaper : kPanel)
         .Ink(selected ? kNight : kMuted);
     option.Child(0).SetActive(selected);
 }

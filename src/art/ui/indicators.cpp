@@ -13,6 +13,10 @@ using engine::Text;
 
 constexpr float kUnlitAlpha = 0.2f;
 
+Color InkOn(Color plate) {
+    return plate.Luminance() > 0.5f ? kNight : kInk;
+}
+
 class Spin : public engine::Component {
 public:
     void OnUpdate() override {
@@ -23,11 +27,25 @@ private:
     static constexpr float kDegreesPerSecond = 360;
 };
 
+/// Rating colours run from near black to bright lime, and no one background suits them all. So the plate takes
+/// the colour, and the figure is drawn in whichever ink stands out from it.
+class RatingPlate : public engine::Component {
+public:
+    engine::Ref<Text> figure;
+    engine::Ref<engine::Image> plate;
+
+    void OnEnable() override { OnLateUpdate(); }
+    void OnLateUpdate() override {
+        plate->color = engine::Mix(kRaised, figure->color, engine::Clamp01(figure->color.a)).WithAlpha(1);
+        figure->shownIn = InkOn(plate->color);
+    }
+};
+
 }  // namespace
 
 Node<Text> Chip(Object& parent, std::string text, Color color) {
     auto chip = Caption(parent, std::move(text)).Named("chip").FontSize(14).Centered();
-    chip.Ink(color.Luminance() > 0.5f ? kNight : kInk).Tint(color).Round(4).Slant(kSlant);
+    chip.Ink(InkOn(color)).Tint(color).Round(4).Slant(kSlant);
     return chip.Size(engine::kFit, 28).Pad({12, 0});
 }
 
@@ -62,7 +80,10 @@ Node<Text> Stat(Object& parent, std::string caption, std::string value, float si
 }
 
 Node<Text> Rating(Object& parent, std::string value, float size) {
-    auto rating = Heading(parent, std::move(value), size).Named("rating").Centered().Ink(kNight);
+    auto rating = Heading(parent, std::move(value), size).Named("rating").Centered().Ink(kPaper);
+    auto painter = rating.With<RatingPlate>();
+    painter->figure = rating;
+    painter->plate = rating.Plate();
     return rating.Tint(kPaper).Round(6).Size(engine::kFit, size * 1.25f).MinSize(size * 1.7f, 0).Pad({8, 0});
 }
 

@@ -14,7 +14,7 @@ Node<engine::Text> Counter(engine::Object& parent, std::string symbol, std::stri
                            engine::Color color = kGold);
 /// A large figure over its caption. Part: "caption".
 Node<engine::Text> Stat(engine::Object& parent, std::string caption, std::string value, float size = 48);
-/// A figure on a light plate, for text that takes a rating's colour.
+/// A figure on a plate. Give the text a rating's colour, and it is the plate that shows it.
 Node<engine::Text> Rating(engine::Object& parent, std::string value = "", float size = 28);
 /// Its `fillAmount` is the progress.
 Node<engine::Image> ProgressBar(engine::Object& parent, float amount = 0, engine::Color color = kAccent);

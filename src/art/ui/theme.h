@@ -14,7 +14,7 @@ inline constexpr engine::Color kAccent = engine::Color::Hex(0xC9F622);
 
 inline constexpr engine::Color kInk = engine::Color::Hex(0xFFFFFF);
 inline constexpr engine::Color kMuted = engine::Color::Hex(0xA3B4DB);
-/// A light plate for figures that come in dark colours, as ratings do.
+/// The plate of whatever is selected.
 inline constexpr engine::Color kPaper = engine::Color::Hex(0xEEF2FB);
 
 inline constexpr engine::Color kGold = engine::Color::Hex(0xFFC83D);

@@ -12,7 +12,7 @@ namespace engine {
 enum class Key {
     // clang-format off
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Enter, Escape, Space, Backspace, Tab, Shift, Left, Right, Up, Down,
+    Enter, Escape, Space, Backspace, Tab, Shift, Left, Right, Up, Down, F9,
     PadA, PadB, PadX, PadY, PadStart, PadShoulder, PadLeft, PadRight, PadUp, PadDown,
     Count
     // clang-format on

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr float kSlack = 0.05f;  // a text must fit the very width it asked for, whatever the rounding
-constexpr float kSmallestShare = 0.5f;
+constexpr float kSmallestShare = 0.55f;
 constexpr float kShrinkStep = 0.94f;
 constexpr float kInlineIconScale = 0.86f;
 constexpr float kBigScale = 2.6f;

@@ -16,6 +16,8 @@ public:
     /// UTF-8, with colour tags and icons (see markup.h).
     std::string text;
     Color color = kWhite;
+    /// Drawn in place of `color`, by a widget that shows that colour some other way.
+    std::optional<Color> shownIn;
     TextFormat format;
     Align verticalAlign = Align::Center;
     /// Keeps it legible over the field.

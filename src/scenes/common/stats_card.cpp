@@ -7,8 +7,9 @@ namespace {
 
 art::Node<engine::Text> AddSkill(engine::Object& skills, std::string caption) {
     auto line = art::Row(skills, art::kSmallGap);
+    auto rating = art::Rating(line, "", 26);
     art::Caption(line, std::move(caption)).FontSize(14).Fill();
-    return art::Rating(line, "", 26);
+    return rating;
 }
 
 }  // namespace

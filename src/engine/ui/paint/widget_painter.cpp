@@ -12,8 +12,9 @@ namespace {
 
 constexpr float kHoverGain = 0.2f;
 constexpr float kSinkLoss = 0.22f;
-constexpr float kDisabledOpacity = 0.5f;
-constexpr float kDisabledGreyness = 0.85f;
+/// A disabled button sinks this far into the dim colour. It stays opaque, or the backdrop would muddy it.
+constexpr float kDisabledDimness = 0.68f;
+constexpr Color kDimColor = Color::Hex(0x1A2444);
 
 /// Shadows and slanted ends reach this far beyond a widget that is itself out of sight.
 constexpr float kOverhangUnits = 24;
@@ -30,14 +31,14 @@ constexpr Color kScrollBarColor = kWhite.WithAlpha(0.3f);
 /// What the buttons around a widget do to its colours.
 struct Shade {
     float brightness = 1;
-    float greyness = 0;
     float opacity = 1;
+    bool isDisabled = false;
 
     Color operator()(Color color) const {
+        const float alpha = color.a * opacity;
+        if (!isDisabled) return color.Shaded(brightness).WithAlpha(alpha);
         const float grey = color.Luminance();
-        return Mix(color, {grey, grey, grey, color.a}, greyness)
-            .Shaded(brightness)
-            .WithAlpha(color.a * opacity);
+        return Mix({grey, grey, grey}, kDimColor, kDisabledDimness).WithAlpha(alpha);
     }
 };
 
@@ -48,9 +49,7 @@ Shade ShadeOf(const PlacedWidget& widget) {
         if (!button) continue;
         shade.brightness *=
             1 + kHoverGain * button->Hover() * (1 - button->Sink()) - kSinkLoss * button->Sink();
-        if (button->interactable || !button->dimsWhenDisabled) continue;
-        shade.greyness = kDisabledGreyness;
-        shade.opacity = widget.opacity * kDisabledOpacity;
+        shade.isDisabled |= !button->interactable && button->dimsWhenDisabled;
     }
     return shade;
 }
@@ -95,7 +94,7 @@ public:
         if (box_.IsEmpty()) return;
         const Affine upright = toWindow_;
         toWindow_ = upright * Affine{{1, 0}, {-image.slant, 1}, {image.slant * box_.max.y / 2, 0}};
-        if (image.shadowReach > 0)
+        if (image.shadowReach > 0 && !shade_.isDisabled)
             PaintShape(Plain(image.shadowColor), box_,
                        {Pixels(image.cornerRadius), 0, Pixels(image.shadowReach)});
         if (image.trackColor.a > 0) PaintBody(image, Plain(image.trackColor), box_);
@@ -109,13 +108,14 @@ public:
         const TextLayout& layout = text.FittedTo(widget_.Inside());
         const Vec2 alignment(Fraction(text.format.align), Fraction(text.verticalAlign));
         const Vec2 corner = widget_.frame->padding.TopLeft() + (widget_.Inside() - layout.extent) * alignment;
+        const Color color = text.shownIn.value_or(text.color);
         if (text.shadow.a > 0) {
             const Vec2 drop(0, std::max(layout.size * kTextShadowEms, 1.5f));
             for (const PlacedGlyph& glyph : layout.glyphs)
-                PaintGlyph(glyph, corner + drop, text.shadow.WithAlpha(text.shadow.a * text.color.a));
+                PaintGlyph(glyph, corner + drop, text.shadow.WithAlpha(text.shadow.a * color.a));
         }
         for (const PlacedGlyph& glyph : layout.glyphs)
-            PaintGlyph(glyph, corner, glyph.color.value_or(text.color).WithAlpha(text.color.a));
+            PaintGlyph(glyph, corner, glyph.color.value_or(color).WithAlpha(color.a));
 
         const TextField* field = TextField::Focused();
         if (field && field->display == &text && std::fmod(Time::RealSinceStart(), 1) < 0.6) {
