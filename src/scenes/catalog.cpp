@@ -14,6 +14,7 @@ engine::SceneCatalog Catalog() {
     engine::SceneCatalog catalog;
     catalog.Add("Start", BuildStart);
     catalog.Add("Menu", BuildMenu);
+    catalog.Add("Roster", BuildRoster);
     catalog.Add("Loading", BuildLoading);
     catalog.Add("MatchSetup", BuildMatchSetup);
     catalog.Add("FirstInning", BuildFirstInning);

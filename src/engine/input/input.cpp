@@ -110,7 +110,7 @@ std::optional<Key> KeyNamed(std::string_view name) {
     static const std::vector<std::string> kNames = Split(
         "a b c d e f g h i j k l m n o p q r s t u v w x y z enter escape space backspace tab shift left "
         "right up "
-        "down pada padb padx pady padstart padshoulder padleft padright padup paddown",
+        "down f9 pada padb padx pady padstart padshoulder padleft padright padup paddown",
         ' ');
     const std::string wanted = ToLower(name);
     if (wanted == "return") return Key::Enter;

@@ -21,6 +21,13 @@ namespace {
 
 constexpr float kSkyReach = 0.98f;  ///< of the camera's far plane
 
+struct PhotographRequest {
+    std::string file;
+    PixelSize size;
+};
+
+auto& photographRequest = PerRun<std::optional<PhotographRequest>>();
+
 void Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, 1);
@@ -63,14 +70,14 @@ struct Renderer::Passes {
 
     Passes() { plainLight.haze = kClear; }
 
-    void DrawWorld(const DrawList& list, PixelSize size);
+    void DrawWorld(const DrawList& list, PixelSize size, bool toWindow);
     void DrawView(const Camera& camera, const DrawList& list, PixelSize size);
 };
 
-void Renderer::Passes::DrawWorld(const DrawList& list, PixelSize size) {
+void Renderer::Passes::DrawWorld(const DrawList& list, PixelSize size, bool toWindow) {
     if (Quality::Level() < Quality::kMedium) multisampling.Release();
     const bool smoothed =
-        Quality::Level() >= Quality::kMedium && !list.cameras.empty() && multisampling.Begin(size);
+        toWindow && Quality::Level() >= Quality::kMedium && !list.cameras.empty() && multisampling.Begin(size);
     ConfineTo({}, size);
     if (list.cameras.empty() || list.cameras.front()->viewport != Viewport{}) Clear(Camera().background);
     for (const Camera* camera : list.cameras) DrawView(*camera, list, size);
@@ -115,12 +122,39 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(PixelSize size) {
     onBeforeDraw.Raise();
+    if (const auto request = std::exchange(photographRequest, std::nullopt))
+        Shielded([&] { Photograph(request->file, request->size); });
+    DrawInto(0, size);
+}
+
+void Renderer::RequestPhotograph(std::string file, PixelSize size) {
+    photographRequest = {std::move(file), size};
+}
+
+void Renderer::Photograph(const std::string& file, PixelSize size) {
+    using Kind = gpu::Handle::Kind;
+    gpu::Handle frame(Kind::Framebuffer), color(Kind::Renderbuffer), depth(Kind::Renderbuffer);
+    const auto attach = [&](gpu::Handle& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.Id());
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("The picture " + file + " is too large for this device");
+    DrawInto(frame.Id(), size);
+    SavePng(file);
+}
+
+void Renderer::DrawInto(unsigned framebuffer, PixelSize size) {
     size_ = glm::max(size, 1);
     gpu::FrameStatistics() = {};
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    passes_->DrawWorld(DrawList(Scenes::Top()), size_);
+    passes_->DrawWorld(DrawList(Scenes::Top()), size_, framebuffer == 0);
 
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);

@@ -25,7 +25,13 @@ public:
     /// Throws when the file cannot be written.
     void SavePng(const std::string& file) const;
 
+    /// Has the next `Draw` also save the frame at `size`, whatever the window's. A failure is logged.
+    static void RequestPhotograph(std::string file, PixelSize size);
+
 private:
+    void DrawInto(unsigned framebuffer, PixelSize size);
+    void Photograph(const std::string& file, PixelSize size);
+
     struct Passes;
     std::unique_ptr<Passes> passes_;
     PixelSize size_{0, 0};
