@@ -50,7 +50,8 @@ TEST_F(Kit, QuestionCoversTheScreenAndGivesOneAnswer) {
     PrimaryButton(screen, "PLAY", "play");
     std::string answers;
     for (const engine::Key key : {engine::Key::Escape, engine::Key::Enter}) {
-        Confirm({"SURE?"}, [&] { answers += "yes "; }, [&] { answers += "no "; });
+        Confirm(
+            {"SURE?"}, [&] { answers += "yes "; }, [&] { answers += "no "; });
         EXPECT_THAT(finger.WithinReach(), ElementsAre("back", "continue"));
         finger.Press(key);
         finger.Press(key);

@@ -52,7 +52,8 @@ TEST(TextLayout, BreaksAtSpacesAndOnlyThenInsideWords) {
         {"a\r\nb", "mmmm", {U"a", U"b"}},
         {"Zo\xC3\xAB \xC3x\xFF", "mmmmmmmm", {U"Zo\u00EB?x?"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Lines(LayOutText(c.text, {.wrap = true}, WidthOf(c.room))), c.lines) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(Lines(LayOutText(c.text, {.wrap = true}, WidthOf(c.room))), c.lines) << c.text;
 }
 
 TEST(TextLayout, ShrinksToFitAndThenCutsShort) {

@@ -22,7 +22,8 @@ protected:
     std::array<long, 4> Rect(Object& widget) {
         stage.RunFrames();
         const Area area = WindowArea(widget).value();
-        return {std::lround(area.min.x), std::lround(area.min.y), std::lround(area.Size().x), std::lround(area.Size().y)};
+        return {std::lround(area.min.x), std::lround(area.min.y), std::lround(area.Size().x),
+                std::lround(area.Size().y)};
     }
 
     art::Node<> AddButton(Object& parent, std::string name) {
@@ -45,8 +46,9 @@ protected:
 
 TEST_F(Widgets, CanvasGrowsInWhicheverDirectionTheWindowDoes) {
     auto corner = Box(canvas).At(kBottomRight).Size(100, 50).Margin(10);
-    const std::pair<PixelSize, std::array<long, 4>> cases[] = {
-        {{1280, 720}, {1170, 660, 100, 50}}, {{1024, 768}, {936, 720, 80, 40}}, {{2400, 1080}, {2235, 990, 150, 75}}};
+    const std::pair<PixelSize, std::array<long, 4>> cases[] = {{{1280, 720}, {1170, 660, 100, 50}},
+                                                               {{1024, 768}, {936, 720, 80, 40}},
+                                                               {{2400, 1080}, {2235, 990, 150, 75}}};
     for (const auto& [window, rect] : cases) {
         InputFeed::SetScreenSize(window);
         EXPECT_EQ(Rect(corner), rect);
@@ -108,7 +110,8 @@ TEST_F(Widgets, PressReachesTheWorldOnlyWhereNoWidgetTakesIt) {
     AddButton(canvas, "faded").At(kBottomLeft).Opacity(0);
     art::Shape(canvas, kWhite).Size(100, 100);
     stage.RunFrames();
-    const std::pair<Vec2, bool> cases[] = {{{50, 50}, false}, {{1250, 50}, false}, {{50, 700}, true}, {{640, 360}, true}};
+    const std::pair<Vec2, bool> cases[] = {
+        {{50, 50}, false}, {{1250, 50}, false}, {{50, 700}, true}, {{640, 360}, true}};
     for (const auto& [point, reaches] : cases) {
         finger.Set(point, true);
         EXPECT_EQ(Input::Touch().down, reaches) << point.x << " " << point.y;
@@ -201,14 +204,18 @@ TEST_F(Widgets, AreDrawnRoundedFilledFadedAndClipped) {
 
     const Window window({.offscreen = true});
     Renderer renderer;
+    const platform::Path enlarged = stage.Folder() / "enlarged.png";
+    Renderer::RequestPhotograph(enlarged, {1920, 1080});
     for (int frame = 0; frame < 2; ++frame) renderer.Draw({1280, 720});
+    EXPECT_EQ(Bitmap::FromDownload(platform::ReadFile(enlarged)).At(1900, 140), kHalfRed);
     const Bitmap picture = renderer.Capture();
     const std::pair<PixelSize, Color> cases[] = {
-        {{5, 5}, kBlack},     {{100, 0}, kRed},       {{199, 100}, kRed}, {{200, 100}, kBlack},
-        {{690, 300}, kRed},   {{620, 440}, kRed},     {{560, 380}, kBlack}, {{600, 300}, kBlack},
-        {{1230, 50}, kHalfRed}, {{99, 700}, kRed},    {{100, 700}, kBlack},
+        {{5, 5}, kBlack},       {{100, 0}, kRed},   {{199, 100}, kRed},   {{200, 100}, kBlack},
+        {{690, 300}, kRed},     {{620, 440}, kRed}, {{560, 380}, kBlack}, {{600, 300}, kBlack},
+        {{1230, 50}, kHalfRed}, {{99, 700}, kRed},  {{100, 700}, kBlack},
     };
-    for (const auto& [pixel, color] : cases) EXPECT_EQ(picture.At(pixel.x, pixel.y), color) << pixel.x << " " << pixel.y;
+    for (const auto& [pixel, color] : cases)
+        EXPECT_EQ(picture.At(pixel.x, pixel.y), color) << pixel.x << " " << pixel.y;
     EXPECT_THAT(stage.log, ElementsAre(testing::HasSubstr("pictures/missing.svg")));
 }
 

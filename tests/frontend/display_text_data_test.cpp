@@ -11,8 +11,10 @@
 namespace {
 
 std::shared_ptr<TournamentTeam> Entry(std::string name, int wins, float netRunRate) {
-    auto entry = std::make_shared<TournamentTeam>(std::make_shared<TeamInfo>(TeamInfo{.name = std::move(name)}));
+    auto entry =
+        std::make_shared<TournamentTeam>(std::make_shared<TeamInfo>(TeamInfo{.name = std::move(name)}));
     entry->wins = wins;
+    entry->points = 2 * wins;
     entry->netRunRate = netRunRate;
     return entry;
 }
@@ -22,7 +24,8 @@ std::shared_ptr<TournamentPool> FinishedPool() {
     auto stage = pool->groups.emplace_back(std::make_shared<Group>());
     stage->name = "Final";
     stage->teams = {Entry("Owls", 0, -1.f / 3), Entry("Foxes", 1, 0.5f)};
-    stage->matches = {std::make_shared<Match>("Cup", stage->teams[0], stage->teams[1], 10, 0, 0, false, true, 1)};
+    stage->matches = {
+        std::make_shared<Match>("Cup", stage->teams[0], stage->teams[1], 10, 0, 0, false, true, 1)};
     stage->winners = {pool->tournamentWinner = stage->teams[1]};
     return pool;
 }
@@ -55,7 +58,8 @@ TEST(DisplayKeywords, ReadATournamentsStages) {
     const auto pool = FinishedPool();
     const std::string fixture = pool->GetMatch(0, 0)->ToString() + "\n";
     const std::pair<const char*, std::optional<std::string>> cases[] = {
-        {"grouplist_ 0", "Final     / W / L / T / NRR / pts \nFoxes 1/0/0/0.5/ 2 pts\nOwls 0/0/0/-0.3333333/ 0 pts\n"},
+        {"grouplist_ 0",
+         "Final     / W / L / T / NRR / pts \nFoxes 1/0/0/0.5/ 2 pts\nOwls 0/0/0/-0.3333333/ 0 pts\n"},
         {"grouplist_1", std::nullopt},
         {"matchlist_0", "Final\n" + fixture},
         {"matchlist_-1", ""},
@@ -65,7 +69,8 @@ TEST(DisplayKeywords, ReadATournamentsStages) {
         {"matchresult_0", ""},
         {"nonsense", std::nullopt},
     };
-    for (const auto& [keyword, text] : cases) EXPECT_EQ(display_keywords::TournamentText(keyword, *pool), text) << keyword;
+    for (const auto& [keyword, text] : cases)
+        EXPECT_EQ(display_keywords::TournamentText(keyword, *pool), text) << keyword;
     pool->groups[0]->winners.clear();
     EXPECT_EQ(display_keywords::TournamentText("matchresult_final", *pool), "");
 }

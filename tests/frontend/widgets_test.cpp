@@ -50,14 +50,21 @@ TEST_F(SharedWidgets, DialogRaisedByTheAffirmativeActionStaysUp) {
 }
 
 TEST_F(SharedWidgets, StatsCardFillsEitherItsFlatOrItsSolidTexts) {
-    const Cricketer cricketer{.firstName = "Ada", .lastName = "Oak", .kitNumber = 7, .bat_skillShotPower = 91,
-                              .bowl_Type = BowlerType::LegSpin, .bowl_Skill = 75, .bowl_Accuracy = 86,
-                              .bowl_Speed = 88, .bowl_RightHanded = false};
+    const Cricketer cricketer{.firstName = "Ada",
+                              .lastName = "Oak",
+                              .kitNumber = 7,
+                              .bat_skillShotPower = 91,
+                              .bowl_Type = BowlerType::LegSpin,
+                              .bowl_Skill = 75,
+                              .bowl_Accuracy = 86,
+                              .bowl_Speed = 88,
+                              .bowl_RightHanded = false};
     auto card = scenes::AddStatsCard(screen, scenes::CardFace::Bowling);
     card->t_bowlHand = stage.Add().Add<engine::Text3D>();
     card->SetCardData(cricketer);
     stage.RunFrames();
-    EXPECT_THAT(engine::VisibleTexts(), ElementsAre("80", "Ada Oak", "#7", "LegSpin", "75", "SKILL", "86", "ACCURACY", "88 kph", "SPEED"));
+    EXPECT_THAT(engine::VisibleTexts(), ElementsAre("80", "Ada Oak", "#7", "LegSpin", "75", "SKILL", "86",
+                                                    "ACCURACY", "88 kph", "SPEED"));
     EXPECT_EQ(card->overall->color, (Color{1, 0.54f, 0.1f}));
     EXPECT_EQ(card->t_bowlHand->text, "");
 
@@ -105,7 +112,7 @@ TEST_F(SharedWidgets, MoversStartAwayAndSettleAtHome) {
     stage.RunSeconds(0.9f);
     EXPECT_EQ(mover.Self().Position(), Vec3(3, 4, -45));
     EXPECT_EQ(mover.Self().LocalScale(), Vec3(0, 0, -50));
-    EXPECT_GT(slider.Self().Position().y, 10);
+    EXPECT_GT(slider.Self().Position().y, home.y + 1);
 
     stage.RunSeconds(3);
     EXPECT_LT(glm::distance(mover.Self().Position(), home), 0.01f);

@@ -8,7 +8,8 @@ using RosterJourney = Journey;
 
 TEST_F(RosterJourney, BrowsesEveryoneAndThenEachCountry) {
     const auto rows = [&] {
-        return std::ranges::count_if(player.Buttons(), [](const auto& name) { return name.starts_with("Cricketer_"); });
+        return std::ranges::count_if(player.Buttons(),
+                                     [](const auto& name) { return name.starts_with("Cricketer_"); });
     };
     player.Tap({"roster", "Cricketer_667"});
     EXPECT_EQ(rows(), 667);

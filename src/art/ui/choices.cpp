@@ -15,9 +15,7 @@ constexpr float kKnobTravel = 30;
 constexpr float kKnobSeconds = 0.12f;
 
 void DressTab(Object& option, bool selected) {
-    Node(option.Require<engine::Text>())
-        .Tint(selected ? kPaper : kPanel)
-        .Ink(selected ? kNight : kMuted);
+    Node(option.Require<engine::Text>()).Tint(selected ? kPaper : kPanel).Ink(selected ? kNight : kMuted);
     option.Child(0).SetActive(selected);
 }
 

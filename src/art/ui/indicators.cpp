@@ -27,8 +27,8 @@ private:
     static constexpr float kDegreesPerSecond = 360;
 };
 
-/// Rating colours run from near black to bright lime, and no one background suits them all. So the plate takes
-/// the colour, and the figure is drawn in whichever ink stands out from it.
+/// Rating colours run from near black to bright lime, and no one background suits them all. So the plate
+/// takes the colour, and the figure is drawn in whichever ink stands out from it.
 class RatingPlate : public engine::Component {
 public:
     engine::Ref<Text> figure;

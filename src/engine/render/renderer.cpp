@@ -76,8 +76,8 @@ struct Renderer::Passes {
 
 void Renderer::Passes::DrawWorld(const DrawList& list, PixelSize size, bool toWindow) {
     if (Quality::Level() < Quality::kMedium) multisampling.Release();
-    const bool smoothed =
-        toWindow && Quality::Level() >= Quality::kMedium && !list.cameras.empty() && multisampling.Begin(size);
+    const bool smoothed = toWindow && Quality::Level() >= Quality::kMedium && !list.cameras.empty() &&
+                          multisampling.Begin(size);
     ConfineTo({}, size);
     if (list.cameras.empty() || list.cameras.front()->viewport != Viewport{}) Clear(Camera().background);
     for (const Camera* camera : list.cameras) DrawView(*camera, list, size);

@@ -48,7 +48,8 @@ struct TextLayout {
 /// Sets UTF-8 text with markup (see markup.h). Lines break at "\n" and, with `format.wrap`, at `width`.
 TextLayout LayOutText(std::string_view text, const TextFormat& format, float width = kUnbounded);
 
-/// Shrinks the text until it fits `room`. What still does not at about half the size is cut short with an ellipsis.
+/// Shrinks the text until it fits `room`. What still does not at about half the size is cut short with an
+/// ellipsis.
 TextLayout FitText(std::string_view text, TextFormat format, Vec2 room);
 
 }  // namespace engine

@@ -37,7 +37,8 @@ void CreatePlayerList::Fill() {
         texts.at(1)->text = std::to_string(cricketer->GetBattingOvr());
         texts.at(1)->color = Cricketer::GetStatColor(cricketer->GetBattingOvr());
         texts.at(2)->text = "#" + std::to_string(cricketer->kitNumber);
-        row.Require<engine::Button>().onClick.Subscribe(*this, [this, id = cricketer->id] { onChosen.Raise(id); });
+        row.Require<engine::Button>().onClick.Subscribe(*this,
+                                                        [this, id = cricketer->id] { onChosen.Raise(id); });
         row.SetActive(true);
     }
 }

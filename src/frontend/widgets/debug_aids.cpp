@@ -16,6 +16,7 @@ void TakeScreenshot::OnUpdate() {
 }
 
 void DemoScript::OnStart() {
-    auto box = art::Label(art::Layer(Self(), "demo", art::kToastOrder), "Click Here").Centered().Tint(art::kPanel);
+    auto box =
+        art::Label(art::Layer(Self(), "demo", art::kToastOrder), "Click Here").Centered().Tint(art::kPanel);
     box.At(engine::kTop).Size(200, 30).Margin({0, 50});
 }

@@ -37,11 +37,12 @@ const Group* StageOf(std::string_view keyword, const TournamentPool& pool) {
 
 std::string Standings(const Group& stage, const TournamentPool& pool) {
     auto entries = stage.teams;
-    std::ranges::stable_sort(entries, std::greater(), [&](const auto& entry) { return pool.GetPoints(*entry); });
+    std::ranges::stable_sort(entries, std::greater(),
+                             [&](const auto& entry) { return pool.GetPoints(*entry); });
     std::string lines = stage.name + "     / W / L / T / NRR / pts \n";
     for (const auto& entry : entries) {
-        lines += fmt::format("{} {}/{}/{}/{:.7g}/ {} pts\n", entry->ToString(), entry->wins, entry->losses, entry->ties,
-                             entry->netRunRate, pool.GetPoints(*entry));
+        lines += fmt::format("{} {}/{}/{}/{:.7g}/ {} pts\n", entry->ToString(), entry->wins, entry->losses,
+                             entry->ties, entry->netRunRate, pool.GetPoints(*entry));
     }
     return lines;
 }
@@ -53,8 +54,8 @@ std::string Fixtures(const Group& stage) {
 }
 
 bool HasChampion(const TournamentPool& pool) {
-    return !pool.groups.empty() && pool.groups.back()->name == "Final" && !pool.groups.back()->winners.empty() &&
-           pool.tournamentWinner;
+    return !pool.groups.empty() && pool.groups.back()->name == "Final" &&
+           !pool.groups.back()->winners.empty() && pool.tournamentWinner;
 }
 
 }  // namespace
@@ -68,9 +69,13 @@ std::optional<std::string> TeamText(std::string_view keyword, const TeamInfo& te
 std::optional<std::string> MatchText(std::string_view keyword, const Match& match, bool ofChase) {
     if (keyword.starts_with("score")) {
         if (!ofChase) return fmt::format("{}/{}", match.chaseTarget - 1, match.chaseTargetWickets);
-        if (match.chasingStats) return fmt::format("{}/{}", match.chasingStats->CalculateTotalScore(), match.chasingStats->wicketsFallen);
+        if (match.chasingStats)
+            return fmt::format("{}/{}", match.chasingStats->CalculateTotalScore(),
+                               match.chasingStats->wicketsFallen);
     } else if (keyword.starts_with("overs") && !(ofChase && match.innings.empty())) {
-        return BattingStats::ConvertOvers(ofChase ? match.GetInning()->GetBallsBowled() : match.chaseTargetBalls) + " overs";
+        return BattingStats::ConvertOvers(ofChase ? match.GetInning()->GetBallsBowled()
+                                                  : match.chaseTargetBalls) +
+               " overs";
     }
     return std::nullopt;
 }
@@ -80,7 +85,8 @@ std::optional<std::string> TournamentText(std::string_view keyword, const Tourna
     if (keyword.starts_with("grouplist_") && stage) return Standings(*stage, pool);
     if (keyword.starts_with("matchlist_")) return stage ? stage->name + "\n" + Fixtures(*stage) : "";
     if (keyword.starts_with("matchresult_"))
-        return keyword.ends_with("final") && HasChampion(pool) ? pool.tournamentWinner->ToString() + "\n" : "";
+        return keyword.ends_with("final") && HasChampion(pool) ? pool.tournamentWinner->ToString() + "\n"
+                                                               : "";
     if (keyword.starts_with("final")) return stage ? Fixtures(*stage) : "";
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "frontend/widgets/display_text_data.h"
 
 #include "art/figures/figure.h"
+#include "competitions/save_match_data_to_tournament.h"
 #include "competitions/tournament_save_data.h"
 #include "competitions/tournament_stub.h"
 #include "data/master_list.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "frontend/widgets/display_keywords.h"
 #include "frontend/widgets/text_colors.h"
+#include "match/setup/set_teams_for_match.h"
 #include "profile/player_data.h"
 
 namespace {
@@ -69,10 +71,21 @@ void DisplayTextData::OnUpdate() {
 void DisplayTextData::Print() {
     if (team) {
         PrintTeam(objectName, *team->info);
+    } else if (setTeamsForMatch) {
+        if (!setTeamsForMatch->hasLoaded) return;
+        PrintEntry(kChasing, setTeamsForMatch->chasing.get());
+        PrintEntry(kDefending, setTeamsForMatch->defending.get());
     } else if (tournamentStub) {
-        if (tournamentStub->pool && tournamentStub->pool->tournamentStarted) PrintTournament(*tournamentStub->pool);
+        if (tournamentStub->pool && tournamentStub->pool->tournamentStarted)
+            PrintTournament(*tournamentStub->pool);
     } else if (!tournamentSaveDataName.empty()) {
         PrintSavedTournaments();
+    } else if (postMatchStats) {
+        for (const std::string_view side : {kChasing, kDefending}) {
+            const auto keyword = Rest(objectName, side);
+            if (keyword && postMatchStats->finishedMatch)
+                PrintMatch(*keyword, *postMatchStats->finishedMatch);
+        }
     } else if (matchReferee && MatchData::match) {
         PrintEntry(kChasing, MatchData::match->chasing.get());
         PrintEntry(kDefending, MatchData::match->defending.get());
@@ -110,7 +123,8 @@ void DisplayTextData::PrintTeam(std::string_view keyword, const TeamInfo& info) 
 }
 
 void DisplayTextData::PrintMatch(std::string_view keyword, const Match& match) {
-    if (const auto text = display_keywords::MatchText(keyword, match, objectName.starts_with(kChasing))) Print(*text);
+    if (const auto text = display_keywords::MatchText(keyword, match, objectName.starts_with(kChasing)))
+        Print(*text);
 }
 
 void DisplayTextData::PrintTournament(TournamentPool& pool) {
@@ -128,6 +142,7 @@ void DisplayTextData::PrintSavedTournaments() {
         return;
     }
     for (const auto& saved : PlayerData::currentTournaments) {
-        if (saved->tournament && saved->tournament->name == tournamentSaveDataName) PrintTournament(*saved->tournament);
+        if (saved->tournament && saved->tournament->name == tournamentSaveDataName)
+            PrintTournament(*saved->tournament);
     }
 }

@@ -7,6 +7,8 @@
 #include "engine/scene/object.h"
 
 class MatchReferee;
+class SaveMatchDataToTournament;
+class SetTeamsForMatch;
 class Team;
 struct Match;
 struct TeamInfo;
@@ -14,19 +16,22 @@ struct TournamentPool;
 struct TournamentStub;
 struct TournamentTeam;
 
-/// Fills its object's text, picture, kit or colour with what a keyword picks from a team, match or tournament.
-/// It tries from its fifth frame on, until the source is ready.
+/// Fills its object's text, picture, kit or colour with what a keyword picks from a team, match or
+/// tournament. It tries from its fifth frame on, until the source is ready.
 class DisplayTextData : public engine::Component {
 public:
     /// One of display_keywords.h, or "teamlogo", "teamkit" or "kitnumber". A source with two sides wants
-    /// "chasing_" or "defending_" in front; a tournament offers "myteam_", "tournamentMyTeam_" and "winners_".
+    /// "chasing_" or "defending_" in front; a tournament offers "myteam_", "tournamentMyTeam_" and
+    /// "winners_".
     std::string objectName;
 
     // The sources. The first that is set decides.
     std::shared_ptr<Team> team;
+    engine::Ref<SetTeamsForMatch> setTeamsForMatch;
     std::shared_ptr<const TournamentStub> tournamentStub;
     /// A saved tournament's name, or "CURRENTTOURNAMENT".
     std::string tournamentSaveDataName;
+    engine::Ref<SaveMatchDataToTournament> postMatchStats;
     engine::Ref<MatchReferee> matchReferee;
 
     bool disableAfterLoadOnce = true;

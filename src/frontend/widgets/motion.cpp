@@ -16,8 +16,10 @@ Vec3 AlongArc(Vec3 from, Vec3 to, float t) {
     const Vec3 start = engine::Normalized(from), end = engine::Normalized(to);
     const Vec3 axis = engine::Normalized(glm::cross(start, end));
     if (axis == Vec3(0)) return engine::Lerp(from, to, t);
-    const float degrees = std::atan2(glm::length(glm::cross(start, end)), glm::dot(start, end)) * engine::kDegrees;
-    return engine::AngleAxis(degrees * engine::Clamp01(t), axis) * start * engine::Lerp(glm::length(from), glm::length(to), t);
+    const float degrees =
+        std::atan2(glm::length(glm::cross(start, end)), glm::dot(start, end)) * engine::kDegrees;
+    return engine::AngleAxis(degrees * engine::Clamp01(t), axis) * start *
+           engine::Lerp(glm::length(from), glm::length(to), t);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ void SetColorPercentage::OnUpdate() {
     if (--wait > 0) return;
     SetEnabled(false);
     const std::string_view text = txt->text;
-    if (const auto percent = engine::ParseInt(text.substr(0, text.find_last_not_of('%') + 1))) txt->color = PercentageColor(*percent);
+    if (const auto percent = engine::ParseInt(text.substr(0, text.find_last_not_of('%') + 1)))
+        txt->color = PercentageColor(*percent);
 }
 
 void SetTextColour::Trigger() {

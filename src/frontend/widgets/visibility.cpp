@@ -47,7 +47,9 @@ void HideRendererForSeconds::Show(bool shown) {
 
 void HideIfAllstarsNotPlayed::OnStart() {
     // The name alone: the folder's own path may hold those letters too, as in /home/marx.
-    const auto isCareer = [](const platform::Path& file) { return engine::Contains(file.filename().string(), "arx"); };
+    const auto isCareer = [](const platform::Path& file) {
+        return engine::Contains(file.filename().string(), "arx");
+    };
     if (std::ranges::none_of(platform::ListFiles(platform::DataFolder()), isCareer)) Self().SetActive(false);
 }
 

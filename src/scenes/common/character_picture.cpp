@@ -6,7 +6,9 @@ namespace scenes {
 
 art::Node<UI_CharacterDesign> AddCharacterPicture(engine::Object& parent) {
     auto figure = art::Box(parent, "cricketer").Fill().With<UI_CharacterDesign>();
-    const auto layer = [&](const std::string& name) { return art::Picture(figure, "pictures/cricketer/" + name + ".svg"); };
+    const auto layer = [&](const std::string& name) {
+        return art::Picture(figure, "pictures/cricketer/" + name + ".svg");
+    };
     figure->skin = layer("skin");
     figure->hair = layer("hair");
     figure->pantsAndArms = layer("trousers_and_sleeves");

@@ -1,7 +1,9 @@
 #include "art/ui/kit.h"
 #include "data/d_cricketer.h"
 #include "data/download_teams_data.h"
+#include "data/master_list.h"
 #include "frontend/roster/create_player_list.h"
+#include "scenes/common/character_picture.h"
 #include "scenes/common/stats_card.h"
 #include "scenes/common/top_bar.h"
 #include "scenes/frontend/frontend_scenes.h"
@@ -14,11 +16,19 @@ using engine::Ref;
 
 constexpr const char* kEveryCountry = "All";
 
+Team::Kit NationalKit(const std::string& country) {
+    for (const auto& [id, team] : MasterList::teamDatabase) {
+        if (team->info->name == country) return team->kit;
+    }
+    return {art::kPaper, art::kPaper, art::kPaper};
+}
+
 /// The card of whichever cricketer was tapped last, or else of the first in the list.
 class RosterDetail : public engine::Component {
 public:
     Ref<CreatePlayerList> list;
     Ref<SetPlayerStatsCard> card;
+    Ref<UI_CharacterDesign> figure;
     Ref<engine::Image> flag;
     Ref<engine::Text> country, hands;
 
@@ -30,6 +40,8 @@ public:
                       (cricketer->bowl_RightHanded ? "RIGHT" : "LEFT") + "-ARM BOWLER";
         const auto nationality = ParseNationality(cricketer->nationality);
         flag->picture = nationality ? FlagPicture(*nationality) : "";
+        const Team::Kit kit = NationalKit(cricketer->nationality);
+        figure->Set(kit.shirt, kit.trousers, figure->skin->color, figure->hair->color);
 
         if (chosenRow_) art::Highlight(*chosenRow_, false);
         chosenRow_ = list->Self().Find("Cricketer_" + std::to_string(id));
@@ -104,9 +116,10 @@ void BuildRoster(engine::Scene& scene) {
     auto detail = art::Column(columns).Width(390).With<RosterDetail>();
     detail->list = list;
     detail->card = AddStatsCard(detail, CardFace::Both);
-    auto origin = art::Panel(detail).AsRow().Gap(20);
-    detail->flag = art::Picture(origin, "").Size(120, 80).Round(6);
-    auto facts = art::Column(origin, 4).Fill();
+    auto origin = art::Panel(detail).Fill().AsRow();
+    detail->figure = AddCharacterPicture(origin);
+    auto facts = art::Column(origin, 10).Fill().Justify(engine::Align::Center);
+    detail->flag = art::Picture(facts, "").At(engine::kMiddleLeft).Size(96, 64).Round(6);
     detail->country = art::Heading(facts, "");
     detail->hands = art::Caption(facts, "");
 
