@@ -21,13 +21,13 @@ namespace {
 constexpr float kReleaseX[] = {-1.35f, 2.5f};
 constexpr float kRunnerX[] = {1.7f, -1.7f};
 
-/// A streak along +x, one unit long, that fades towards its tip.
+/// A streak along +x that fades towards its tip.
 void BuildLineHint(MeshBuilder& b) {
     b.Edited(
         [&] {
-            b.Quad({0, 0, 0.15f}, {1, 0, 0.8f}, {1, 0, -0.8f}, {0, 0, -0.15f});
+            b.Quad({0, 0, 0.2f}, {0.7f, 0, 0.25f}, {0.7f, 0, -0.25f}, {0, 0, -0.2f});
         },
-        [](Vertex& vertex) { vertex.color.a = 1 - 0.8f * vertex.position.x; });
+        [](Vertex& vertex) { vertex.color.a = vertex.position.x > 0 ? 0 : 1; });
 }
 
 Object& AddTimingCircle(Object& root) {

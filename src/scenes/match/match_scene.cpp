@@ -45,6 +45,7 @@ MatchReferee& AddMatch(engine::Object& root) {
     AddFielding(root, referee, turf);
     // After everything it follows, so that it never lags a frame behind.
     AddCameras(root, referee);
+    AddFieldMap(root, referee);
     AddHud(root, referee, time);
     return referee;
 }

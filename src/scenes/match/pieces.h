@@ -38,6 +38,7 @@ void AddBatting(engine::Object& root, MatchReferee& referee, const Turf& turf, T
 ShotGuides& AddShotGuides(engine::Object& root);
 void AddFielding(engine::Object& root, MatchReferee& referee, const Turf& turf);
 void AddCameras(engine::Object& root, MatchReferee& referee);
+void AddFieldMap(engine::Object& root, MatchReferee& referee);
 void AddHud(engine::Object& root, MatchReferee& referee, TimeEvolutionManager& time);
 
 /// Eleven figures in the opening field under their captain, for a scene with no ball. They run and huddle.
