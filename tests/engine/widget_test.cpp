@@ -216,7 +216,9 @@ TEST_F(Widgets, AreDrawnRoundedFilledFadedAndClipped) {
     };
     for (const auto& [pixel, color] : cases)
         EXPECT_EQ(picture.At(pixel.x, pixel.y), color) << pixel.x << " " << pixel.y;
-    EXPECT_THAT(stage.log, ElementsAre(testing::HasSubstr("pictures/missing.svg")));
+    // Once for each of the two sizes, and not again in the second frame.
+    const auto namesIt = testing::HasSubstr("pictures/missing.svg");
+    EXPECT_THAT(stage.log, ElementsAre(namesIt, namesIt));
 }
 
 }  // namespace

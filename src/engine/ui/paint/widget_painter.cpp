@@ -88,10 +88,10 @@ public:
         toWindow_ =
             isUpright_ ? Affine::Moving(glm::round(pose.origin)) : pose * Affine::Scaling(Vec2(1 / scale_));
         box_.max = isUpright_ ? glm::round(widget.bounds.max) - toWindow_.origin : widget.size * scale_;
+        box_.max = glm::max(box_.max, 1.f);  // a hairline must not round away
     }
 
     void PaintImage(const Image& image) {
-        if (box_.IsEmpty()) return;
         const Affine upright = toWindow_;
         toWindow_ = upright * Affine{{1, 0}, {-image.slant, 1}, {image.slant * box_.max.y / 2, 0}};
         if (image.shadowReach > 0 && !shade_.isDisabled)
