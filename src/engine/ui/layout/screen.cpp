@@ -11,6 +11,9 @@ namespace {
 constexpr float kSinkUnits = 7;
 constexpr float kDeepestSink = 0.07f;
 
+/// The last screen's memory. For a long list, asking the system for it anew costs more than the layout.
+std::vector<PlacedWidget> spareStorage;
+
 const Widget& DefaultFrame() {
     static const Widget frame;
     return frame;
@@ -67,12 +70,18 @@ bool TakesPressAt(const PlacedWidget& widget, Vec2 point) {
 
 Screen::Screen(PixelSize window, Purpose purpose)
     : window_{{0, 0}, window}, purpose_(purpose), pixelsPerUnit_(Canvas::PixelsPerUnit(window)) {
+    widgets_.swap(spareStorage);
     for (Canvas* canvas : Canvas::Shown()) {
         const size_t first = widgets_.size();
         Collect(canvas->Self(), -1);
         Arrange(std::span(widgets_).subspan(first), window_.max / pixelsPerUnit_);
     }
     for (PlacedWidget& widget : widgets_) Project(widget);
+}
+
+Screen::~Screen() {
+    widgets_.clear();
+    widgets_.swap(spareStorage);
 }
 
 void Screen::Collect(Object& object, int parent) {

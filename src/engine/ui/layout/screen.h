@@ -14,6 +14,8 @@ public:
     enum class Purpose { Input, Drawing };
 
     explicit Screen(PixelSize window, Purpose purpose = Purpose::Input);
+    Screen(const Screen&) = delete;
+    ~Screen();
 
     /// From the back to the front.
     const std::vector<PlacedWidget>& Widgets() const { return widgets_; }
