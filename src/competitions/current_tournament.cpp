@@ -38,3 +38,14 @@ std::string LogoOf(const TournamentTeam& entry) {
 bool Involves(const Match& fixture, int teamId) {
     return fixture.chasing->team->ID == teamId || fixture.defending->team->ID == teamId;
 }
+
+int LatestStageReached(TournamentPool& pool) {
+    const auto isMine = [&](const auto& entry) { return entry->team->ID == pool.GetMyTeam()->team->ID; };
+    int stage = static_cast<int>(pool.groups.size()) - 1;
+    while (stage > 0 && std::ranges::none_of(pool.groups[stage]->teams, isMine)) --stage;
+    return stage;
+}
+
+int GroupCount(const TournamentPool& pool) {
+    return static_cast<int>(std::ranges::count(pool.groups, false, &Group::IsKnockoutRound));
+}

@@ -22,3 +22,9 @@ std::string LogoOf(const TournamentTeam& entry);
 
 /// Whether the side with that id is one of the fixture's two.
 bool Involves(const Match& fixture, int teamId);
+
+/// The index of the last stage that the player's side plays in.
+int LatestStageReached(TournamentPool& pool);
+
+/// The number of round-robin groups.
+int GroupCount(const TournamentPool& pool);

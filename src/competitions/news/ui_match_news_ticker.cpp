@@ -59,14 +59,6 @@ Article SemiFinalArticle(Match& match, int number) {
                   "go through?");
 }
 
-/// The latest stage that the player's side has reached.
-int MyStage(TournamentPool& pool) {
-    const auto isMine = [&](const auto& entry) { return entry->team->ID == pool.GetMyTeam()->team->ID; };
-    int stage = static_cast<int>(pool.groups.size()) - 1;
-    while (stage > 0 && std::ranges::none_of(pool.groups[stage]->teams, isMine)) --stage;
-    return stage;
-}
-
 }  // namespace
 
 void UIMatchNewsTicker::LoadDataFromFile() {
@@ -86,7 +78,7 @@ void UIMatchNewsTicker::LoadDataFromFile() {
 void UIMatchNewsTicker::SetupContents(int groupIndex, int matchIndex) {
     if (matchIndex != 0) currentIndex = matchIndex;
     TournamentPool& pool = *CurrentTournament();
-    const auto& fixtures = pool.groups.at(groupIndex == kMyStage ? MyStage(pool) : groupIndex)->matches;
+    const auto& fixtures = pool.groups.at(groupIndex == kMyStage ? LatestStageReached(pool) : groupIndex)->matches;
     const int count = static_cast<int>(fixtures.size());
     myMatchList.clear();
     for (int i = 0; i < count; ++i) myMatchList.push_back({fixtures[i], SetArticle(*fixtures[i], i + 1, count)});
