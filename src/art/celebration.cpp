@@ -67,11 +67,12 @@ private:
 }  // namespace
 
 Object& AddTrophy(Object& parent, Color sash) {
-    MeshBuilder mesh;
-    AddPlinth(mesh, sash);
-    mesh.Placed(kUp * kPlinthHeight, kUnrotated, [&] { AddCup(mesh); });
     Object& trophy = parent.AddChild("trophy");
-    trophy.Add<MeshRenderer>(MakeMesh(mesh.Take())).castsShadow = true;
+    const MeshPtr shape = Mesh::Make([sash](MeshBuilder& mesh) {
+        AddPlinth(mesh, sash);
+        mesh.Placed(kUp * kPlinthHeight, kUnrotated, [&] { AddCup(mesh); });
+    });
+    trophy.Add<MeshRenderer>(shape).castsShadow = true;
     return trophy;
 }
 

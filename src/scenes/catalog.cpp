@@ -7,6 +7,7 @@
 #include "scenes/services/adverts.h"
 #include "scenes/services/services.h"
 #include "scenes/settings/settings.h"
+#include "scenes/tournaments/tournament_scenes.h"
 
 namespace scenes {
 
@@ -16,6 +17,12 @@ engine::SceneCatalog Catalog() {
     catalog.Add("Menu", BuildMenu);
     catalog.Add("Roster", BuildRoster);
     catalog.Add("Loading", BuildLoading);
+    catalog.Add("Tournaments", BuildTournaments);
+    catalog.Add("ChooseTeam", BuildChooseTeam);
+    catalog.AddFamily("TOverview_", BuildTournamentOverview);
+    catalog.Add("Champions", BuildChampions);
+    catalog.Add("Defeat", BuildDefeat);
+    catalog.Add("MultiplayerSetup", BuildMultiplayerSetup);
     catalog.Add("MatchSetup", BuildMatchSetup);
     catalog.Add("FirstInning", BuildFirstInning);
     catalog.Add("MatchEnd", BuildMatchEnd);

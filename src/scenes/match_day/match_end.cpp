@@ -65,6 +65,14 @@ void AddRewards(engine::Object& parent) {
 
 }  // namespace
 
+ResultPanels AddResultPanels(engine::Object& column, const Match& match) {
+    const auto outcome = AddBanner(column, match);
+    auto columns = art::Row(column).Fill();
+    const auto scorecard = AddScorecard(art::Panel(columns).Fill().Pad(12));
+    AddRewards(columns);
+    return {*outcome, *scorecard};
+}
+
 void BuildMatchEnd(engine::Scene& scene) {
     const Match& match = MatchOfTheDay();
     auto& display = scene.Add("result").Add<MatchOutcomeDisplay>();
@@ -72,10 +80,9 @@ void BuildMatchEnd(engine::Scene& scene) {
 
     const art::Page page(scene, "RESULT");
     page.header.Hidden();
-    display.textOutcome = AddBanner(page.body, match);
-    auto columns = art::Row(page.body).Fill();
-    display.saveMatch->scorecard = AddScorecard(art::Panel(columns).Fill().Pad(12));
-    AddRewards(columns);
+    const ResultPanels result = AddResultPanels(page.body, match);
+    display.textOutcome = result.outcome;
+    display.saveMatch->scorecard = result.scorecard;
 
     auto& onward = scene.Add("return").Add<GoToTournamentOverview>();
     onward.crossPromo = AddCrossPromotion(scene.Root(), onward);

@@ -9,6 +9,7 @@
 #include "match/setup/squad_selection_buttons_list.h"
 #include "profile/player_data.h"
 #include "scenes/common/crest.h"
+#include "scenes/common/picker_buttons.h"
 #include "scenes/common/stats_card.h"
 #include "scenes/match_day/match_day_scenes.h"
 
@@ -93,18 +94,8 @@ void AddFixture(engine::Object& parent, SquadSelectionButtonsList& list, const M
 }
 
 void AddPickers(const art::Page& page, SquadSelectionButtonsList& list) {
-    auto overs =
-        art::SecondaryButton(page.footer, "", "overs", art::icon::kClock).Width(230).With<SetMatchOvers>();
-    overs->textDisplay = overs.Part("label");
-    overs.OnClick(*overs, &SetMatchOvers::Toggle)
-        .OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
-
-    auto difficulty =
-        art::SecondaryButton(page.footer, "", "difficulty").Width(330).With<SetMatchDifficulty>();
-    difficulty->textDisplay = difficulty.Part("label");
-    difficulty->starsDisplay = art::Stars(difficulty, 3, 3, 22).All<engine::Image>();
-    difficulty.OnClick(*difficulty, &SetMatchDifficulty::Toggle)
-        .OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
+    AddOversButton<SetMatchOvers>(page.footer).OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
+    AddDifficultyButton<SetMatchDifficulty>(page.footer).OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
 }
 
 TriggerScript& AddRoute(engine::Scene& scene, std::string sceneName, bool byLoading) {

@@ -1,11 +1,7 @@
-#include <fmt/core.h>
-
 #include "art/ui/kit.h"
-#include "competitions/current_tournament.h"
 #include "competitions/go_to_tournament_overview.h"
-#include "profile/xperience.h"
-#include "scenes/common/scorecard.h"
-#include "scenes/common/top_bar.h"
+#include "match/hud/scorecard_list_batting.h"
+#include "match/result/match_outcome_display.h"
 #include "scenes/match_day/match_day_scenes.h"
 #include "scenes/tournaments/pieces.h"
 #include "scenes/tournaments/tournament_scenes.h"
@@ -19,13 +15,10 @@ void BuildMultiplayerSetup(engine::Scene& scene) {
     const art::Page page(scene, league.displayName, {.back = "Tournaments"});
     AddTitleLogo(page, league.logo);
 
-    AddResultBanner(page.body, match)->text = OutcomeText(match);
-    auto columns = art::Row(page.body).Fill();
-    auto card = AddScorecard(art::Panel(columns).Fill().Pad(12));
-    card->batting = match.chasingStats;
-    card->TriggerLater();
-    AddRewards(columns);
-    page.Main("NEXT CHASE").Triggers(scene.Add("return").Add<GoToTournamentOverview>());
+    const ResultPanels result = AddResultPanels(page.body, match);
+    result.outcome.text = MatchOutcomeDisplay::ResultLine(match, PlayerData::TournamentType::Tournament);
+    result.scorecard.batting = match.chasingStats;
+    page.Main("CONTINUE").Triggers(scene.Add("return").Add<GoToTournamentOverview>());
 }
 
 }  // namespace scenes
