@@ -37,8 +37,20 @@ void AddHandle(MeshBuilder& mesh, float side) {
 
 void AddCup(MeshBuilder& mesh) {
     mesh.color = kCupGold;
-    mesh.Lathe({{0.3f, 0}, {0.3f, 0.07f}, {0.3f, 0.07f}, {0.1f, 0.16f}, {0.055f, 0.3f}, {0.11f, 0.37f}, {0.06f, 0.44f},
-                {0.22f, 0.56f}, {0.32f, 0.76f}, {0.35f, 1.04f}, {0.39f, 1.08f}, {0.39f, 1.08f}, {0.2f, 1.19f}, {0, 1.24f}},
+    mesh.Lathe({{0.3f, 0},
+                {0.3f, 0.07f},
+                {0.3f, 0.07f},
+                {0.1f, 0.16f},
+                {0.055f, 0.3f},
+                {0.11f, 0.37f},
+                {0.06f, 0.44f},
+                {0.22f, 0.56f},
+                {0.32f, 0.76f},
+                {0.35f, 1.04f},
+                {0.39f, 1.08f},
+                {0.39f, 1.08f},
+                {0.2f, 1.19f},
+                {0, 1.24f}},
                kRoundSides);
     for (const float side : {-1.f, 1.f}) AddHandle(mesh, side);
     mesh.color = Color::Hex(0xD8283C);

@@ -36,7 +36,8 @@ bool AdvanceToMyFixture(TournamentSaveData& save) {
 void OpenEnding(TournamentPool& pool) {
     if (!pool.tournamentWinner || pool.groups.back()->name != "Final" || pool.tournamentComplete) return;
     const TeamInfo& winner = *pool.tournamentWinner->team;
-    if (!winner.name.empty()) engine::Scenes::Load(winner.ID == pool.GetMyTeam()->team->ID ? "Champions" : "Defeat");
+    if (!winner.name.empty())
+        engine::Scenes::Load(winner.ID == pool.GetMyTeam()->team->ID ? "Champions" : "Defeat");
 }
 
 void LoopThrough(TournamentSaveData& save) {

@@ -18,8 +18,9 @@ namespace {
 
 using engine::Color;
 
-constexpr Color kSkinTones[] = {Color::Bytes(244, 145, 134), Color::Bytes(150, 90, 10), Color::Bytes(255, 200, 125),
-                                Color::Bytes(227, 145, 125), Color::Bytes(204, 145, 65)};
+constexpr Color kSkinTones[] = {Color::Bytes(244, 145, 134), Color::Bytes(150, 90, 10),
+                                Color::Bytes(255, 200, 125), Color::Bytes(227, 145, 125),
+                                Color::Bytes(204, 145, 65)};
 constexpr Color kHairTones[] = {Color::Bytes(244, 200, 15), Color::Bytes(15, 12, 0), Color::Bytes(75, 55, 33),
                                 Color::Bytes(150, 65, 13)};
 
@@ -51,9 +52,10 @@ void ChoosePlayerTeam::OnCreate() {
 void ChoosePlayerTeam::BuildTournament() {
     stub = std::make_shared<TournamentStub>(stub->NewPool());
     if (!stub->pool->Load()) return;
-    // The entries keep the records they were built with and the registry takes new ones, so that a batting order
-    // changed in this tournament stays in it.
-    for (const auto& side : stub->pool->teamList) pool_.emplace_back(MasterList::GetTeam(side->ID))->Load(false);
+    // The entries keep the records they were built with and the registry takes new ones, so that a batting
+    // order changed in this tournament stays in it.
+    for (const auto& side : stub->pool->teamList)
+        pool_.emplace_back(MasterList::GetTeam(side->ID))->Load(false);
     teamIndex = 0;
     TournamentData::saveData->chosenTeam = pool_.front()->info;
     DressPreview();
@@ -78,7 +80,8 @@ void ChoosePlayerTeam::SetIndex(int teamID) {
 void ChoosePlayerTeam::DressPreview() const {
     if (!characterDesign) return;
     const Color skin = AnyOf(kSkinTones);
-    characterDesign->Set(GetChosenTeam()->kitPrimaryColor, GetChosenTeam()->kitSecondaryColor, skin, AnyOf(kHairTones));
+    characterDesign->Set(GetChosenTeam()->kitPrimaryColor, GetChosenTeam()->kitSecondaryColor, skin,
+                         AnyOf(kHairTones));
 }
 
 void ChoosePlayerTeam::Trigger() {

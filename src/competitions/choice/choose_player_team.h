@@ -12,12 +12,12 @@ class GoToTournamentOverview;
 class ScrollTeamSelect;
 class UI_CharacterDesign;
 
-/// Opens a league: returns to its saved tournament, or builds a new one and lets the player pick a side for it.
-/// Nothing is saved until `Trigger`.
+/// Opens a league: returns to its saved tournament, or builds a new one and lets the player pick a side for
+/// it. Nothing is saved until `Trigger`.
 class ChoosePlayerTeam : public engine::Component {
 public:
-    /// Left empty, it is that of the league that was picked. Once the screen has opened it holds the tournament
-    /// being set up, which is a copy of the authored one.
+    /// Left empty, it is that of the league that was picked. Once the screen has opened it holds the
+    /// tournament being set up, which is a copy of the authored one.
     std::shared_ptr<TournamentStub> stub;
     engine::Ref<GoToTournamentOverview> goTo;
     /// Optional. Shown only for a side that the player owns and has picked.

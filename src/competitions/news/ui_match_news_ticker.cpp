@@ -37,26 +37,30 @@ Article Live(Match& match, const std::string& headline) {
 
 Article FinalArticle(Match& match) {
     if (match.isMatchComplete) {
-        return Filled(match, "# ARE THE CHAMPIONS!",
-                      "# have won the tournament after beating $. Player-of-Match * and the team will party into the "
-                      "night after a fantastic campaign.");
+        return Filled(
+            match, "# ARE THE CHAMPIONS!",
+            "# have won the tournament after beating $. Player-of-Match * and the team will party into the "
+            "night after a fantastic campaign.");
     }
     if (match.isMatchStarted) return Live(match, "LIVE: # v $");
-    return Filled(match, "FINAL: # v $",
-                  "Tonight's mouth-watering final pits two of the best in a straight fight for top honours. Will # "
-                  "complete a fairytale win?");
+    return Filled(
+        match, "FINAL: # v $",
+        "Tonight's mouth-watering final pits two of the best in a straight fight for top honours. Will # "
+        "complete a fairytale win?");
 }
 
 Article SemiFinalArticle(Match& match, int number) {
     if (match.isMatchComplete) {
-        return Filled(match, "# through to final after * heroics",
-                      "# will face their toughest challenge yet as they await the tournament final. * said the team "
-                      "is 'prepared for anything'.");
+        return Filled(
+            match, "# through to final after * heroics",
+            "# will face their toughest challenge yet as they await the tournament final. * said the team "
+            "is 'prepared for anything'.");
     }
     if (match.isMatchStarted) return Live(match, "LIVE SEMI-FINAL: # v $");
-    return Filled(match, fmt::format("SEMI-FINAL {}: # v $", number),
-                  "Tonight's titanic clash pits two of the best in the final elimination. Will # hold their nerve to "
-                  "go through?");
+    return Filled(
+        match, fmt::format("SEMI-FINAL {}: # v $", number),
+        "Tonight's titanic clash pits two of the best in the final elimination. Will # hold their nerve to "
+        "go through?");
 }
 
 }  // namespace
@@ -78,37 +82,44 @@ void UIMatchNewsTicker::LoadDataFromFile() {
 void UIMatchNewsTicker::SetupContents(int groupIndex, int matchIndex) {
     if (matchIndex != 0) currentIndex = matchIndex;
     TournamentPool& pool = *CurrentTournament();
-    const auto& fixtures = pool.groups.at(groupIndex == kMyStage ? LatestStageReached(pool) : groupIndex)->matches;
+    const auto& fixtures =
+        pool.groups.at(groupIndex == kMyStage ? LatestStageReached(pool) : groupIndex)->matches;
     const int count = static_cast<int>(fixtures.size());
     myMatchList.clear();
-    for (int i = 0; i < count; ++i) myMatchList.push_back({fixtures[i], SetArticle(*fixtures[i], i + 1, count)});
+    for (int i = 0; i < count; ++i)
+        myMatchList.push_back({fixtures[i], SetArticle(*fixtures[i], i + 1, count)});
 }
 
 Article UIMatchNewsTicker::SetArticle(Match& match, int matchDisplayIndex, int groupSize) const {
     if (groupSize == 1) return FinalArticle(match);
-    return groupSize == 2 ? SemiFinalArticle(match, matchDisplayIndex) : GroupArticle(match, matchDisplayIndex);
+    return groupSize == 2 ? SemiFinalArticle(match, matchDisplayIndex)
+                          : GroupArticle(match, matchDisplayIndex);
 }
 
 Article UIMatchNewsTicker::GroupArticle(Match& match, int number) const {
     const std::string label = fmt::format("Match {}", number);
     if (match.isMatchComplete) {
-        if (match.outcome == Match::MatchOutcome::Tie) return {"MATCH TIED!", label + ": " + ReturnText(matchTied, match)};
+        if (match.outcome == Match::MatchOutcome::Tie)
+            return {"MATCH TIED!", label + ": " + ReturnText(matchTied, match)};
         return {ReturnText(reportHeadline, match), label + ": " + ReturnText(reportDesc, match)};
     }
     if (match.isMatchStarted) return {label + " in progress", LiveLine(match)};
-    return {ReturnText(hype, match),
-            fmt::format("{} preview: {} vs {}", label, match.chasing->ToString(), match.defending->ToString())};
+    return {ReturnText(hype, match), fmt::format("{} preview: {} vs {}", label, match.chasing->ToString(),
+                                                 match.defending->ToString())};
 }
 
 std::string UIMatchNewsTicker::ConvertTextToNewsStory(std::string headline, Match& match) {
     const auto fill = [&](const char* placeholder, auto value) {
-        if (engine::Contains(headline, placeholder)) headline = engine::ReplaceAll(headline, placeholder, value());
+        if (engine::Contains(headline, placeholder))
+            headline = engine::ReplaceAll(headline, placeholder, value());
     };
     const bool isOver = match.isMatchComplete;
     fill("#", [&] { return (isOver ? match.GetWinner() : match.chasing)->ToString(); });
     fill("$", [&] { return (isOver ? match.GetLoser() : match.defending)->ToString(); });
     fill("^", [] { return std::to_string(engine::Random().Range(5, 20)); });
-    fill("*", [&] { return (isOver ? match.GetManOfMatch() : AnyOf(match.defending->team->cricketers))->lastName; });
+    fill("*", [&] {
+        return (isOver ? match.GetManOfMatch() : AnyOf(match.defending->team->cricketers))->lastName;
+    });
     if (isOver) fill("@", [&] { return match.GetManOfMatchPerformance(); });
     std::erase(headline, '"');
     return headline;
@@ -142,7 +153,8 @@ void UIMatchNewsTicker::OnStart() {
     if (!CurrentTournament()) return;
     LoadDataFromFile();
     SetupContents(kMyStage, 0);
-    const auto current = std::ranges::find(myMatchList, TournamentData::saveData->GetCurrentMatch(), &MatchNews::match);
+    const auto current =
+        std::ranges::find(myMatchList, TournamentData::saveData->GetCurrentMatch(), &MatchNews::match);
     if (current != myMatchList.end()) currentIndex = static_cast<int>(current - myMatchList.begin()) - 1;
     if (!matchupsParentScroll || !matchups.empty()) return DisplayList(currentIndex);
 

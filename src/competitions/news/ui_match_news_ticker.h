@@ -10,8 +10,8 @@
 
 class UIMatchReport;
 
-/// Writes a piece of news on each match of the player's stage, and shows them on cards: in a scrolling list or
-/// in a carousel, either way with the current fixture second.
+/// Writes a piece of news on each match of the player's stage, and shows them on cards: in a scrolling list
+/// or in a carousel, either way with the current fixture second.
 class UIMatchNewsTicker : public engine::Component {
 public:
     struct Article {

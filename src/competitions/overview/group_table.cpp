@@ -26,5 +26,6 @@ void UITeamGroupTable::OnStart() {
     std::ranges::stable_sort(entries, std::greater(), [&](const auto& entry) {
         return std::pair(pool->GetPoints(*entry), entry->team->CalculateBattingSkill());
     });
-    for (size_t rank = 0; rank < entries.size() && rank < teams.size(); ++rank) teams[rank]->Set(entries[rank], *pool);
+    for (size_t rank = 0; rank < entries.size() && rank < teams.size(); ++rank)
+        teams[rank]->Set(entries[rank], *pool);
 }

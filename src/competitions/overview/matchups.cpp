@@ -7,7 +7,8 @@ namespace {
 engine::Color ColorOf(Match::MatchOutcome outcome) {
     using engine::Color;
     if (outcome == Match::MatchOutcome::Defending) return Color::Bytes(255, 0, 0, 112);
-    return outcome == Match::MatchOutcome::Tie ? Color::Bytes(106, 183, 116, 87) : Color::Bytes(19, 255, 0, 87);
+    return outcome == Match::MatchOutcome::Tie ? Color::Bytes(106, 183, 116, 87)
+                                               : Color::Bytes(19, 255, 0, 87);
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ void UITeamFixtures::OnStart() {
     auto slot = matchups.begin();
     for (const auto& stage : pool->groups) {
         for (const auto& fixture : stage->matches) {
-            if (slot != matchups.end() && Involves(*fixture, pool->GetMyTeam()->team->ID)) (*slot++)->Set(*fixture);
+            if (slot != matchups.end() && Involves(*fixture, pool->GetMyTeam()->team->ID))
+                (*slot++)->Set(*fixture);
         }
     }
 }

@@ -7,8 +7,8 @@
 #include "engine/ui/text.h"
 #include "match/rules/match.h"
 
-// The overview's fixtures. Each list fills itself once from the tournament being played; a slot without a fixture
-// keeps the look it was built with. Pairs are the chasing side, then the defending.
+// The overview's fixtures. Each list fills itself once from the tournament being played; a slot without a
+// fixture keeps the look it was built with. Pairs are the chasing side, then the defending.
 
 /// One fixture: its sides and, once it is over, how it went for the first of them.
 class UITeamMatchup : public engine::Component {

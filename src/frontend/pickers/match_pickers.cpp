@@ -95,6 +95,9 @@ void SetMatchDifficulty::Decide() {
     useTournamentDifficultyInstead |= (tournament && tournament->difficultyUnchangeable) || IsScenarioMatch();
     if (match.isMatchStarted) {
         match.setDifficultyUnchangeable = true;
+        // A title's achievements go by the stored difficulty, which may have been changed since the first
+        // ball.
+        if (tournament) pickers::StoreDifficulty(match.difficulty);
     } else if (!useTournamentDifficultyInstead) {
         match.difficulty = pickers::StoredDifficulty();
     } else if (tournament) {

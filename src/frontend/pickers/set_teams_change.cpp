@@ -14,9 +14,11 @@ namespace {
 
 void RewardFirstPurchase() {
     constexpr int kCredits = 25;
-    PlayerData::SetAchievement(!PlayerData::ach->hasBoughtTeamCWC, GPGStr::ach_hasBoughtTeamCWC, 100, [](bool) {
-        if (!std::exchange(PlayerData::ach->hasBoughtTeamCWC, true)) PlayerData::credits += kCredits;
-    });
+    PlayerData::SetAchievement(!PlayerData::ach->hasBoughtTeamCWC, GPGStr::ach_hasBoughtTeamCWC, 100,
+                               [](bool) {
+                                   if (!std::exchange(PlayerData::ach->hasBoughtTeamCWC, true))
+                                       PlayerData::credits += kCredits;
+                               });
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ void SetTournamentOvers::Display() {
 }
 
 void SetTournamentDifficulty::Toggle() {
-    if (const TournamentPool* pool = PoolOf(*tournamentSetup)) Choose(pickers::NextDifficulty(pool->difficulty));
+    if (const TournamentPool* pool = PoolOf(*tournamentSetup))
+        Choose(pickers::NextDifficulty(pool->difficulty));
 }
 
 void SetTournamentDifficulty::Choose(Match::DifficultyMode mode) {
@@ -36,7 +37,8 @@ void SetTournamentDifficulty::Choose(Match::DifficultyMode mode) {
 
 void SetTournamentDifficulty::Choose(int mode) {
     const auto difficulty = static_cast<Match::DifficultyMode>(mode);
-    if (const TournamentPool* pool = PoolOf(*tournamentSetup)) Choose(IsKnown(difficulty) ? difficulty : pool->difficulty);
+    if (const TournamentPool* pool = PoolOf(*tournamentSetup))
+        Choose(IsKnown(difficulty) ? difficulty : pool->difficulty);
 }
 
 void SetTournamentDifficulty::Display() {

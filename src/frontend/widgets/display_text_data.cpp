@@ -1,6 +1,8 @@
 #include "frontend/widgets/display_text_data.h"
 
 #include "art/figures/figure.h"
+#include "competitions/choice/choose_player_team.h"
+#include "competitions/current_tournament.h"
 #include "competitions/save_match_data_to_tournament.h"
 #include "competitions/tournament_save_data.h"
 #include "competitions/tournament_stub.h"
@@ -10,6 +12,7 @@
 #include "engine/render/text_3d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/pickers/team_tiles.h"
 #include "frontend/widgets/display_keywords.h"
 #include "frontend/widgets/text_colors.h"
 #include "match/setup/set_teams_for_match.h"
@@ -25,10 +28,6 @@ constexpr engine::PixelSize kLogoPixels{256, 256};
 
 std::optional<std::string_view> Rest(std::string_view name, std::string_view prefix) {
     return name.starts_with(prefix) ? std::optional(name.substr(prefix.size())) : std::nullopt;
-}
-
-TournamentPool* CurrentTournament() {
-    return TournamentData::saveData ? TournamentData::saveData->tournament.get() : nullptr;
 }
 
 void ShowLogo(engine::Object& object, const Team& team) {
@@ -80,12 +79,16 @@ void DisplayTextData::Print() {
             PrintTournament(*tournamentStub->pool);
     } else if (!tournamentSaveDataName.empty()) {
         PrintSavedTournaments();
+    } else if (choosePlayerTeam) {
+        if (const auto chosen = choosePlayerTeam->GetChosenTeam()) PrintTeam(objectName, *chosen->info);
     } else if (postMatchStats) {
         for (const std::string_view side : {kChasing, kDefending}) {
             const auto keyword = Rest(objectName, side);
             if (keyword && postMatchStats->finishedMatch)
                 PrintMatch(*keyword, *postMatchStats->finishedMatch);
         }
+    } else if (teamChooseDisplay) {
+        if (teamChooseDisplay->team) PrintTeam(objectName, *teamChooseDisplay->team->info);
     } else if (matchReferee && MatchData::match) {
         PrintEntry(kChasing, MatchData::match->chasing.get());
         PrintEntry(kDefending, MatchData::match->defending.get());

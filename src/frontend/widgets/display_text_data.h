@@ -6,10 +6,12 @@
 
 #include "engine/scene/object.h"
 
+class ChoosePlayerTeam;
 class MatchReferee;
 class SaveMatchDataToTournament;
 class SetTeamsForMatch;
 class Team;
+class TeamChooseDisplay;
 struct Match;
 struct TeamInfo;
 struct TournamentPool;
@@ -31,7 +33,9 @@ public:
     std::shared_ptr<const TournamentStub> tournamentStub;
     /// A saved tournament's name, or "CURRENTTOURNAMENT".
     std::string tournamentSaveDataName;
+    engine::Ref<ChoosePlayerTeam> choosePlayerTeam;
     engine::Ref<SaveMatchDataToTournament> postMatchStats;
+    engine::Ref<TeamChooseDisplay> teamChooseDisplay;
     engine::Ref<MatchReferee> matchReferee;
 
     bool disableAfterLoadOnce = true;

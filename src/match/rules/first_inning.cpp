@@ -8,6 +8,7 @@
 #include "engine/scene/clock.h"
 #include "match/rules/difficulty.h"
 #include "match/rules/match_progress.h"
+#include "profile/player_data.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ float BaseRunRate(int overs) {
     if (overs >= 50) return 4.0f;
     if (overs >= 10) return 4.8f;
     return overs >= 5 ? 7.4f : 7.0f;
+}
+
+/// Only a scenario brings conditions of its own. A fixture's are left from a target that was drawn and never
+/// chased, and would end the new chase at the old score.
+void DropEarlierTarget(Match& match) {
+    if (PlayerData::currentTournamentType != PlayerData::TournamentType::Tournament) return;
+    match.winConditions = std::make_shared<ConditionSet>();
+    match.loseConditions = std::make_shared<ConditionSet>();
 }
 
 }  // namespace
@@ -63,6 +72,7 @@ void FirstInning::SetTarget() {
     textTargetScore->text =
         fmt::format("Need {} runs\nto win\nfrom {} balls", inningScore_ + 1, match->overs * kBallsPerOver);
     targetPanel->SetActive(true);
+    DropEarlierTarget(*match);
     match->SetupFirstInning(inningScore_, wickets_);
     SaveInTournament(match);
     onTargetSet.Raise();

@@ -2,7 +2,8 @@
 
 #include "art/ui/kit.h"
 
-/// The buttons of the overs and difficulty pickers, a match's or a tournament's. A press steps to the next value.
+/// The buttons of the overs and difficulty pickers, a match's or a tournament's. A press steps to the next
+/// value.
 namespace scenes {
 
 template <class Picker>

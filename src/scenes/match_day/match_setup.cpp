@@ -95,7 +95,8 @@ void AddFixture(engine::Object& parent, SquadSelectionButtonsList& list, const M
 
 void AddPickers(const art::Page& page, SquadSelectionButtonsList& list) {
     AddOversButton<SetMatchOvers>(page.footer).OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
-    AddDifficultyButton<SetMatchDifficulty>(page.footer).OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
+    AddDifficultyButton<SetMatchDifficulty>(page.footer)
+        .OnClick(list, &SquadSelectionButtonsList::SetExpectedTarget);
 }
 
 TriggerScript& AddRoute(engine::Scene& scene, std::string sceneName, bool byLoading) {

@@ -10,6 +10,7 @@
 #include "competitions/champions_celebrate.h"
 #include "competitions/go_to_tournament_overview.h"
 #include "data/master_list.h"
+#include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "match/field/ground/set_fielder_kits_from_winner.h"
@@ -36,7 +37,8 @@ public:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
         seconds_ += Time::Delta();
-        Self().SetPosition(kPodium + Heading(180 + kSwingDegrees * std::sin(seconds_ / 4)) * distance + kUp * kHeight);
+        Self().SetPosition(kPodium + Heading(180 + kSwingDegrees * std::sin(seconds_ / 4)) * distance +
+                           kUp * kHeight);
         Self().LookAt(kPodium + kUp * kLookHeight);
         Self().SetRotation(AngleAxis(-pan, kUp) * Self().Rotation());
     }
@@ -49,7 +51,8 @@ private:
     float seconds_ = 0;
 };
 
-/// In a horseshoe round the trophy, each jumping in his own time. The last of them, the keeper, is at the back.
+/// In a horseshoe round the trophy, each jumping in his own time. The last of them, the keeper, is at the
+/// back.
 void GatherRoundTrophy(Object& side, const TeamInfo& squad) {
     constexpr float kDegreesApart = 23;
     for (int i = 0; i < side.ChildCount(); ++i) {
@@ -93,7 +96,8 @@ art::Kit AddCelebration(Scene& scene, float cameraDistance, float cameraPan) {
 
 /// The winners' crest and name over a line about them, as a broadcast's lower third.
 void AddWinnersCaption(Object& parent, const std::string& line) {
-    auto caption = art::Panel(parent).AsRow().Gap(16).Pad({16, 8, 32, 8}).Size(kFit, 96).Outline(art::kGold, 2);
+    auto caption =
+        art::Panel(parent).AsRow().Gap(16).Pad({16, 8, 32, 8}).Size(kFit, 96).Outline(art::kGold, 2);
     Bind(art::Picture(caption, "", 78), "winners_teamlogo").tournamentSaveDataName = "CURRENTTOURNAMENT";
     auto words = art::Column(caption, 0).Justify(Align::Center);
     Bind(art::Heading(words, "", 48), "winners_teamname").tournamentSaveDataName = "CURRENTTOURNAMENT";
@@ -130,7 +134,8 @@ void BuildChampions(Scene& scene) {
     const art::Kit kit = AddCelebration(scene, 8.6f, 0);
     const art::Page page = AddEndingPage(scene);
     art::Heading(page.body, "CHAMPIONS", 150).Centered().Ink(art::kGold).Shadowed().Margin({0, -24, 0, 0});
-    art::AddConfetti(art::Layer(scene.Root(), "confetti", art::kPageOrder - 1), {art::kGold, kWhite, kit.shirt, kit.trim});
+    art::AddConfetti(art::Layer(scene.Root(), "confetti", art::kPageOrder - 1),
+                     {art::kGold, kWhite, kit.shirt, kit.trim});
     art::PlayEffect(art::Sound::CrowdCheer);
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 constexpr float kSideWidth = 330;
 
-/// Builds what depends on the state of the tournament, which only stands once the scene's opening has moved it on.
+/// Builds what depends on the state of the tournament, which only stands once the scene's opening has moved
+/// it on.
 class BuildOnStart : public engine::Component {
 public:
     std::function<void()> build;
@@ -48,7 +49,8 @@ void AddSide(UINextMatch& card, int index, TeamInfo& side) {
 std::string StateOfChase(const Match& match) {
     const int runs = match.chasingStats->CalculateTotalScore();
     return fmt::format("{}/{} after {} overs, need {}", runs, match.chasingStats->wicketsFallen,
-                       BallData::ConvertOvers(match.GetInning()->GetBallsBowled()), std::max(match.chaseTarget - runs, 0));
+                       BallData::ConvertOvers(match.GetInning()->GetBallsBowled()),
+                       std::max(match.chaseTarget - runs, 0));
 }
 
 art::Node<UINextMatch> AddNextMatch(engine::Object& parent, const TournamentSaveData& save) {
@@ -70,7 +72,8 @@ art::Node<UINextMatch> AddNextMatch(engine::Object& parent, const TournamentSave
 
     std::string terms = fmt::format("{} overs", pool.overs);
     if (pool.difficultyUnchangeable) terms += "  -  " + ToString(pool.difficulty);
-    auto strip = art::Heading(card, isLive ? StateOfChase(match) : terms, 26).Centered().Height(48).Pad({12, 0});
+    auto strip =
+        art::Heading(card, isLive ? StateOfChase(match) : terms, 26).Centered().Height(48).Pad({12, 0});
     strip.Tint(art::kNight).Round(6).Ink(isLive ? art::kAccent : art::kMuted);
     return card;
 }
@@ -85,7 +88,8 @@ art::Node<engine::Image> AddWinners(engine::Object& parent) {
 }
 
 /// Makes `button` delete the tournament, after asking, and then call `onDeleted`.
-void DeleteOnPress(art::Node<engine::Button> button, const art::Question& question, std::function<void()> onDeleted) {
+void DeleteOnPress(art::Node<engine::Button> button, const art::Question& question,
+                   std::function<void()> onDeleted) {
     auto& eraser = button.Self().Add<DeleteTournamentData>();
     button.OnClick([=, &eraser] {
         art::Confirm(question, [=, &eraser] {
@@ -109,22 +113,25 @@ void AddContents(const art::Page& page, const League& league) {
     ending.hide = {AddNextMatch(columns, save)};
     ending.show = {AddWinners(columns)};
 
-    DeleteOnPress(art::IconButton(page.footer, art::icon::kTrash, "delete"),
-                  {"DELETE THIS TOURNAMENT?", "Its results are lost for good. Your trophies, credits and teams stay.",
-                   "DELETE", "KEEP IT", /*isDangerous=*/true},
-                  [] { engine::Scenes::Load("Tournaments"); });
+    DeleteOnPress(
+        art::IconButton(page.footer, art::icon::kTrash, "delete"),
+        {"DELETE THIS TOURNAMENT?", "Its results are lost for good. Your trophies, credits and teams stay.",
+         "DELETE", "KEEP IT", /*isDangerous=*/true},
+        [] { engine::Scenes::Load("Tournaments"); });
     AddNewsTicker(page.footer);
     if (!save.tournament->tournamentWinner) return AddPlayButtons(page);
-    DeleteOnPress(page.Main("PLAY AGAIN"),
-                  {"START A NEW TOURNAMENT?", "These results make way for it. Your trophies stay.", "START", "NOT NOW"},
-                  [name = league.name] { OpenLeague(name); });
+    DeleteOnPress(
+        page.Main("PLAY AGAIN"),
+        {"START A NEW TOURNAMENT?", "These results make way for it. Your trophies stay.", "START", "NOT NOW"},
+        [name = league.name] { OpenLeague(name); });
 }
 
 }  // namespace
 
 void BuildTournamentOverview(engine::Scene& scene) {
     const League& league = CurrentLeague();
-    scene.Add("next match").Add<SetTeamsFromTournament>().stub = std::make_shared<TournamentStub>(league.pool->NewPool());
+    scene.Add("next match").Add<SetTeamsFromTournament>().stub =
+        std::make_shared<TournamentStub>(league.pool->NewPool());
 
     const art::Page page(scene, league.displayName, {.back = "Tournaments"});
     AddTitleLogo(page, league.logo);

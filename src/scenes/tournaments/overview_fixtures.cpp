@@ -4,6 +4,7 @@
 #include "competitions/current_tournament.h"
 #include "competitions/overview/matchups.h"
 #include "engine/base/strings.h"
+#include "engine/text/markup.h"
 #include "scenes/tournaments/pieces.h"
 
 namespace scenes {
@@ -22,7 +23,12 @@ constexpr Round kRounds[] = {{"QUARTER-FINALS", "QF", 4}, {"SEMI-FINALS", "SF", 
 constexpr float kRoundTitleHeight = 34;
 
 void AddResultBadge(Object& parent, UITeamMatchup& slot, float width) {
-    auto badge = art::Heading(parent, "vs", 22).Centered().Size(width, 28).Tint(art::kNight).Round(4).Slant(art::kSlant);
+    auto badge = art::Heading(parent, "vs", 22)
+                     .Centered()
+                     .Size(width, 28)
+                     .Tint(art::kNight)
+                     .Round(4)
+                     .Slant(art::kSlant);
     slot.vs = badge;
     slot.bg = badge.Plate();
 }
@@ -32,7 +38,8 @@ std::string QualifierName(const TournamentPool& pool, int place) {
     constexpr const char* kSuffixes[] = {"st", "nd", "rd", "th"};
     const int rank = place % pool.qualifiersFromGroup;
     const std::string ordinal = fmt::format("{}{}", rank + 1, kSuffixes[std::min(rank, 3)]);
-    return GroupCount(pool) == 1 ? ordinal + " place" : ordinal + ", " + StageTitle(pool, place / pool.qualifiersFromGroup);
+    return GroupCount(pool) == 1 ? ordinal + " place"
+                                 : ordinal + ", " + StageTitle(pool, place / pool.qualifiersFromGroup);
 }
 
 /// `scale` enlarges the slots of a bracket that has few.
@@ -56,7 +63,8 @@ void AddConnectors(Object& bracket, int fixturesFed) {
     constexpr engine::Color kWire = art::kMuted.WithAlpha(0.5f);
     auto column = art::Column(bracket, 0).Width(24).Pad({0, kRoundTitleHeight, 0, 0});
     for (int i = 0; i < fixturesFed; ++i) {
-        auto fork = art::Box(art::Box(column).Fill()).At(engine::kMiddle).Size(engine::kFill, engine::Share(0.5f));
+        auto fork =
+            art::Box(art::Box(column).Fill()).At(engine::kMiddle).Size(engine::kFill, engine::Share(0.5f));
         art::Shape(fork, kWire).At(engine::kMiddle).Size(2, engine::kFill);
         for (const engine::Anchor end : {engine::kTopLeft, engine::kBottomLeft, engine::kMiddleRight})
             art::Shape(fork, kWire).At(end).Size(12, 2);
@@ -64,8 +72,8 @@ void AddConnectors(Object& bracket, int fixturesFed) {
 }
 
 /// Returns the round's highlight. `previous` is null for the round that follows the groups.
-Object& AddRound(Object& bracket, const TournamentPool& pool, const Round& round, const Round* previous, int stage,
-                 float scale) {
+Object& AddRound(Object& bracket, const TournamentPool& pool, const Round& round, const Round* previous,
+                 int stage, float scale) {
     auto column = art::Column(bracket, 0).Fill().MaxWidth(480).With<UIGroupKnockoutMatchups>();
     column->groupID = stage;
     auto title = art::Heading(column, round.title, 26).Height(kRoundTitleHeight).Centered();
@@ -85,7 +93,10 @@ UITeamMatchup& AddFixtureRow(Object& list, const std::string& label, bool isNext
     auto row = art::ListRow(list).Gap(10).Pad({14, 6});
     auto& slot = *row.With<UITeamMatchup>();
     art::Highlight(row, isNext);
-    art::Caption(row, engine::ToUpper(label)).FontSize(13).Width(118).Ink(isNext ? art::kAccent : art::kMuted);
+    art::Caption(row, engine::ToUpper(label))
+        .FontSize(13)
+        .Width(118)
+        .Ink(isNext ? art::kAccent : art::kMuted);
     slot.names[0] = art::Heading(row, "", 28).Fill().RightAligned();
     slot.t[0] = art::Picture(row, "", 46);
     AddResultBadge(row, slot, 64);
@@ -120,8 +131,10 @@ Object& AddMyFixtures(Object& parent, TournamentPool& pool) {
     for (const auto& stage : pool.groups) {
         for (const auto& fixture : stage->matches) {
             if (!Involves(*fixture, pool.GetMyTeam()->team->ID)) continue;
-            const std::string label = stage->IsKnockoutRound() ? stage->name : fmt::format("Match {}", panel->matchups.size() + 1);
-            const bool isNext = fixture == TournamentData::saveData->GetCurrentMatch() && !fixture->isMatchComplete;
+            const std::string label =
+                stage->IsKnockoutRound() ? stage->name : fmt::format("Match {}", panel->matchups.size() + 1);
+            const bool isNext =
+                fixture == TournamentData::saveData->GetCurrentMatch() && !fixture->isMatchComplete;
             panel->matchups.emplace_back(AddFixtureRow(list, label, isNext));
         }
     }

@@ -15,8 +15,9 @@ UIMatchNewsTicker& AddTicker(engine::Object& object) {
 /// Fills a row with a story: the crests around the badge, then the words.
 UIMatchReport& AddReport(engine::Object& row, float crestSize, float titleSize, float textSize) {
     auto& card = row.Add<UIMatchReport>();
-    card.stdWinLossColors = {art::kGold.Shaded(0.7f), art::kGood.Shaded(0.7f), art::kBad, art::kSky.Shaded(0.8f),
-                             art::kControl, art::kNight, engine::Color::Hex(0x2F5FD0)};
+    card.stdWinLossColors = {art::kGold.Shaded(0.7f),     art::kGood.Shaded(0.7f), art::kBad,
+                             art::kSky.Shaded(0.8f),      art::kControl,           art::kNight,
+                             engine::Color::Hex(0x2F5FD0)};
     auto sides = art::Row(row, 4);
     card.teams[0] = art::Picture(sides, "", crestSize);
     auto badge = art::Heading(sides, "", 21).Centered().Size(32, 32).Round(16);

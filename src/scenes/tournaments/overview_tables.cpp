@@ -12,13 +12,18 @@ constexpr float kCellGap = 6;
 constexpr float kRowInset = 10;
 
 UITeamPointsTable& AddStanding(engine::Object& table, int rank, bool qualifies, float figureWidth) {
-    auto row = art::ListRow(table).Fill().MinSize(0, 0).MaxHeight(84).Gap(kCellGap).Pad({kRowInset, 0}).Round(6);
+    auto row =
+        art::ListRow(table).Fill().MinSize(0, 0).MaxHeight(84).Gap(kCellGap).Pad({kRowInset, 0}).Round(6);
     auto& cells = *row.With<UITeamPointsTable>();
     cells.tintIfPlayerTeam = true;
     cells.tintColor = engine::Color::Hex(0x2F5FD0);
-    if (qualifies) art::Shape(row, art::kAccent).Floating(engine::kMiddleLeft).Size(4, engine::Share(0.6f)).Round(2);
+    if (qualifies)
+        art::Shape(row, art::kAccent).Floating(engine::kMiddleLeft).Size(4, engine::Share(0.6f)).Round(2);
 
-    art::Heading(row, std::to_string(rank), 24).Width(18).Centered().Ink(qualifies ? art::kAccent : art::kMuted);
+    art::Heading(row, std::to_string(rank), 24)
+        .Width(18)
+        .Centered()
+        .Ink(qualifies ? art::kAccent : art::kMuted);
     cells.logo = art::Picture(row, "").Size(figureWidth > 40 ? 56 : 36, engine::kFill).Margin({0, 5});
     cells.name = art::Heading(row, "", 26).Fill();
     for (auto* count : {&cells.wins, &cells.losses, &cells.ties})
@@ -38,7 +43,9 @@ void AddGroupTable(engine::Object& parent, const TournamentPool& pool, int stage
 
     for (int rank = 1; rank <= std::ssize(group.teams); ++rank)
         table->teams.emplace_back(AddStanding(table, rank, rank <= group.numberAdvancingTeams, figureWidth));
-    art::Caption(table, fmt::format("THE TOP {} GO THROUGH", group.numberAdvancingTeams)).Height(26).Pad({kRowInset, 4, 0, 0});
+    art::Caption(table, fmt::format("THE TOP {} GO THROUGH", group.numberAdvancingTeams))
+        .Height(26)
+        .Pad({kRowInset, 4, 0, 0});
 }
 
 }  // namespace
@@ -46,7 +53,8 @@ void AddGroupTable(engine::Object& parent, const TournamentPool& pool, int stage
 engine::Object& AddGroupTables(engine::Object& parent, TournamentPool& pool) {
     const int groupCount = GroupCount(pool);
     auto tables = art::Grid(parent, std::min(groupCount, 2), 12).Named("tables");
-    for (int stage = 0; stage < groupCount; ++stage) AddGroupTable(tables, pool, stage, groupCount > 1 ? 26 : 64);
+    for (int stage = 0; stage < groupCount; ++stage)
+        AddGroupTable(tables, pool, stage, groupCount > 1 ? 26 : 64);
     return tables;
 }
 

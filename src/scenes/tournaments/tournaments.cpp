@@ -43,7 +43,9 @@ void AddLeagueTile(engine::Object& grid, const League& league) {
 void AddTrophyCount(engine::Object& grid) {
     auto count = art::Row(grid).Fill().Justify(engine::Align::Center);
     art::Picture(count, "pictures/trophy.svg", 84).At(engine::kMiddle);
-    art::Stat(count, "TROPHIES WON", std::to_string(PlayerData::trophies.size()), 64).Width(140).At(engine::kMiddle);
+    art::Stat(count, "TROPHIES WON", std::to_string(PlayerData::trophies.size()), 64)
+        .Width(140)
+        .At(engine::kMiddle);
 }
 
 }  // namespace
