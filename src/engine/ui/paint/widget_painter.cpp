@@ -13,7 +13,7 @@ namespace {
 constexpr float kHoverGain = 0.2f;
 constexpr float kSinkLoss = 0.22f;
 /// A disabled button sinks this far into the dim colour. It stays opaque, or the backdrop would muddy it.
-constexpr float kDisabledDimness = 0.68f;
+constexpr float kDisabledDimness = 0.55f;
 constexpr Color kDimColor = Color::Hex(0x1A2444);
 
 /// Shadows and slanted ends reach this far beyond a widget that is itself out of sight.
