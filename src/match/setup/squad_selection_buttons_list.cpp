@@ -32,7 +32,9 @@ void SquadSelectPlayer::SetPlayer(const Cricketer& cricketer) {
 
 engine::Routine SquadSelectionButtonsList::FillWhenLoaded() {
     defaultButtonColor_FirstXI_ = RowColor(0);
-    defaultButtonColor_Subs_ = RowColor(TeamInfo::kPlayersInSide);
+    // A career side has no substitutes.
+    if (Self().ChildCount() > TeamInfo::kPlayersInSide)
+        defaultButtonColor_Subs_ = RowColor(TeamInfo::kPlayersInSide);
     while (!teams->hasLoaded) co_await engine::NextFrame();
     if (!teams->chasing) co_return;
     ShowCard(statsCard1, chosenSwapSpot1);
