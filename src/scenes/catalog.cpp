@@ -29,6 +29,7 @@ engine::SceneCatalog Catalog() {
     catalog.Add("Match", BuildMatch);
     catalog.Add("Practice", BuildPractice);
     catalog.Add("Campaign", BuildCampaign);
+    catalog.Add("Tutorial", BuildTutorial);
     catalog.Add("News", BuildNews);
     catalog.Add("Leaderboards", BuildLeaderboards);
     catalog.Add("AdvertisementBeforeGame", BuildAdvertisementBeforeGame);

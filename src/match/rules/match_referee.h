@@ -59,7 +59,7 @@ public:
     engine::Ref<BatterWalkOut> batter_WalkOut, batter_Celebrate;
     engine::Ref<WideSwapSides> wideSwapSides;
     engine::Ref<SummaryBar> card_Wicket;
-    /// Clicked after a wicket, once a `Puse` on the referee's own object has paused the game.
+    /// Clicked after a wicket, once `pauseButton` has paused the game.
     engine::Ref<engine::Button> buttonToShowScorecard;
 
     /// Nobody is ever out and the match never ends.

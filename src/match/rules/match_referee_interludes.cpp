@@ -100,7 +100,7 @@ void MatchReferee::ShowWicket() {
 
 void MatchReferee::ShowScorecard() {
     summaryBar->summaryParent_Wickets->SetActive(false);
-    Self().Require<Puse>().ButtonPressed();
+    pauseButton->ButtonPressed();
     buttonToShowScorecard->Click();
 }
 

@@ -15,7 +15,7 @@ MatchReferee& AddReferee(engine::Object& root) {
     engine::Object& object = root.AddChild("referee");
     auto& referee = object.Add<MatchReferee>();
     referee.waitBetweenBalls = 1.2f;
-    referee.waitForInningClose = 1.5f;
+    referee.waitForInningClose = 2.2f;
     referee.ballStatus = object.Add<BallStatus>();
     referee.teamScore = object.Add<TeamBatting>();
     referee.teamBowling = object.Add<TeamBowling>();
@@ -31,9 +31,11 @@ MatchReferee& AddReferee(engine::Object& root) {
 
 }  // namespace
 
-MatchReferee& AddMatch(engine::Object& root) {
+MatchReferee& AddMatch(engine::Object& root, MatchKind kind) {
     auto& time = root.AddChild("time").Add<TimeEvolutionManager>();
     MatchReferee& referee = AddReferee(root);
+    referee.practiceMode = kind != MatchKind::Real;
+    referee.isTutorialMode = kind == MatchKind::Tutorial;
     art::AddStadiums(root);
 
     AddBall(root, referee);
@@ -50,18 +52,12 @@ MatchReferee& AddMatch(engine::Object& root) {
     return referee;
 }
 
-MatchReferee& AddPractice(engine::Object& root) {
-    MatchReferee& referee = AddMatch(root);
-    referee.practiceMode = true;
-    return referee;
-}
-
 void BuildMatch(engine::Scene& scene) {
     AddMatch(scene.Root()).TriggerLater();
 }
 
 void BuildPractice(engine::Scene& scene) {
-    AddPractice(scene.Root()).TriggerLater();
+    AddMatch(scene.Root(), MatchKind::Practice).TriggerLater();
 }
 
 }  // namespace scenes
