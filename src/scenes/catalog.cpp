@@ -4,6 +4,7 @@
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/match_day/match_day_scenes.h"
+#include "scenes/profile/profile_scenes.h"
 #include "scenes/services/adverts.h"
 #include "scenes/services/services.h"
 #include "scenes/settings/settings.h"
@@ -30,6 +31,8 @@ engine::SceneCatalog Catalog() {
     catalog.Add("Practice", BuildPractice);
     catalog.Add("Campaign", BuildCampaign);
     catalog.Add("Tutorial", BuildTutorial);
+    catalog.Add("Profile", BuildProfile);
+    catalog.Add("SaveFiles", BuildSaveFiles);
     catalog.Add("News", BuildNews);
     catalog.Add("Leaderboards", BuildLeaderboards);
     catalog.Add("AdvertisementBeforeGame", BuildAdvertisementBeforeGame);

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(SaveBrowser, DescribesEveryFileWhateverItHolds) {
-    stage.RunFrames(2);
+    stage.RunFrames(5);
     EXPECT_THAT(stage.log,
                 ElementsAre(StartsWith("FILE #1 - \nFILE SIZE 2 kb - last saved "),
                             AllOf(StartsWith("FILE #2 - v13.0 - 9383CR, "),

@@ -25,16 +25,18 @@ public:
     std::vector<engine::Ref<SaveFileDataBox>> fileBoxes;
     /// The folder as it was when the screen was built.
     const std::vector<std::string> fileInfo = ListDataFolder();
+    engine::Event<> onRestored;
     /// Carries a sentence for the player. The profile is then as it was.
     engine::Event<std::string> onRestoreFailed;
 
-    void OnStart() override;
+    void OnStart() override { Run(DescribeFiles()); }
 
     /// Keeps a dated backup of the profile, replaces it by file `index` and starts the game again.
     void Overwrite(int index);
 
 private:
     static std::vector<std::string> ListDataFolder();
+    engine::Routine DescribeFiles();
 };
 
 /// Keeps a dated copy of the profile and starts a fresh one.

@@ -2,28 +2,20 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
-#include "data/master_list.h"
+#include "data/league.h"
 #include "platform/files.h"
 #include "platform/nrbf/reader.h"
 #include "profile/profile_file.h"
+#include "profile/stored_ids.h"
 #include "services/server_settings.h"
 
 namespace {
 
 using Section = ProfileFile::Section;
 
-std::string TeamName(int id) {
-    const auto team = MasterList::GetTeam(id);
-    return team ? team->ToString() : std::to_string(id);
-}
-
 std::string LeagueName(int id) {
-    if (!MasterList::masterList) return std::to_string(id);
-    const auto& leagues = MasterList::masterList->leagues;
-    const auto league = std::ranges::find(leagues, id, &League::ID);
-    return league != leagues.end() ? league->name : std::to_string(id);
+    const League* league = StoredLeague(id);
+    return league ? league->name : std::to_string(id);
 }
 
 /// A line break before each entry and one after the last.
@@ -98,7 +90,7 @@ SaveFileSummary SaveFileSummary::Of(const std::string& path) {
 }
 
 std::string SaveFileSummary::PrintTeams(const std::vector<int>& teamIDs) {
-    return Lines(teamIDs, TeamName);
+    return Lines(teamIDs, StoredTeamName);
 }
 
 std::string SaveFileSummary::PrintTournamentData(
@@ -117,7 +109,7 @@ std::string SaveFileSummary::PrintTournaments(const std::vector<int>& leagueIDs)
 std::string SaveFileSummary::PrintTrophies(const std::vector<std::shared_ptr<Trophy>>& trophies) {
     return "\n" + Lines(trophies, [](const auto& trophy) {
                return fmt::format("---- {}\nWON WITH {}\n{}", LeagueName(trophy->tournamentID),
-                                  TeamName(trophy->teamID), trophy->dateWon);
+                                  StoredTeamName(trophy->teamID), trophy->dateWon);
            });
 }
 

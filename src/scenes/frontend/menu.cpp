@@ -5,6 +5,7 @@
 #include "scenes/common/top_bar.h"
 #include "scenes/frontend/frontend_scenes.h"
 #include "scenes/links.h"
+#include "scenes/profile/player_card.h"
 #include "scenes/services/adverts.h"
 #include "scenes/services/services.h"
 
@@ -103,6 +104,7 @@ void BuildMenu(engine::Scene& scene) {
           "Leaderboards");
     Offer(menu, art::SecondaryButton(page.footer, "NEWS", "news", icon::kNews), "News");
     Offer(menu, art::SecondaryButton(page.footer, "PLAYERS", "roster", icon::kTeam), "Roster");
+    AddLevelCounter(page.topBar);
     AddRatingPrompt(AddTopBar(page));
     AddFreeCreditsButton(page.topBar);
     Offer(menu, art::IconButton(page.topBar, icon::kSettings, "settings"), "Settings");
