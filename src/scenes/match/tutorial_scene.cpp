@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 // Headings of the strokes that suit the three scripted balls.
-constexpr float kCoverDrive = -110, kLegSide = 110, kOffDrive = -150;
+constexpr float kCoverDrive = -110, kLegSide = 110, kOffDrive = -125;
 constexpr int kLessons = 4;
 /// Long enough for a swing begun at the frozen ball to meet even a slow one.
 constexpr float kForgivingSwing = 0.3f;
@@ -27,13 +27,16 @@ constexpr float kForgivingSwing = 0.3f;
 constexpr float kAdmiringSeconds = 2;
 
 /// The coach's words, at the foot of the screen. Part: "title".
-art::Node<> AddAdvice(Object& parent, int lesson, std::string title, std::string text) {
+art::Node<> AddAdvice(Object& parent, std::string mark, std::string title, std::string text) {
     auto panel = art::Row(parent, 20).At(kBottom).Size(820, 88).Margin(16).Pad({0, 0, 24, 0});
     panel.Tint(art::kNight).Round(art::kRadius);
     art::AddEntrance(panel, {.offset = {0, -30}});
-    auto step = art::Heading(panel, lesson ? fmt::format("{}/{}", lesson, kLessons) : art::icon::kEye, 44);
-    step.Centered().Width(96).Round(art::kRadius);
-    step.Tint(lesson ? art::kAccent : art::kControl).Ink(lesson ? art::kNight : art::kInk);
+    art::Heading(panel, std::move(mark), 44)
+        .Centered()
+        .Width(96)
+        .Round(art::kRadius)
+        .Tint(art::kAccent)
+        .Ink(art::kNight);
     auto words = art::Column(panel, 0).Fill().Justify(Align::Center);
     art::Heading(words, std::move(title), 38).Named("title");
     art::Label(words, std::move(text), 20).Ink(art::kMuted);
@@ -43,7 +46,7 @@ art::Node<> AddAdvice(Object& parent, int lesson, std::string title, std::string
 /// A throbbing ring with a hand on it and a word beneath.
 void AddPointer(Object& hint, BatHit& batter, float aim, std::string word) {
     auto marker = art::Box(hint, "pointer").At(kMiddle).Size(96, 96).Hidden();
-    art::AddPulse(art::Shape(marker, art::kAccent.WithAlpha(0.3f)).Round(48).Outline(art::kAccent, 5), 0.14f);
+    art::AddPulse(art::Shape(marker, art::kNight.WithAlpha(0.55f)).Round(48).Outline(kWhite, 5), 0.14f);
     auto hand = art::Heading(marker, art::icon::kTap, 60).Shadowed().Floating(kMiddle).Fit();
     hand.Self().SetLocalPosition({6, -26, 0});
     auto label = art::Heading(marker, std::move(word), 30).Centered().Ink(art::kNight).Tint(art::kAccent);
@@ -60,18 +63,39 @@ void AddPointer(Object& hint, BatHit& batter, float aim, std::string word) {
     pointer.aim = aim;
 }
 
+/// Between lessons: praise while a shot flies, and otherwise a word on what is coming.
+class Patter : public Component {
+public:
+    Ref<Tutorial> tutorial;
+    Ref<Object> watch, praise;
+
+    void OnLateUpdate() override {
+        using enum Tutorial::TutorialState;
+        const auto state = tutorial->state;
+        const bool isBetween = state == FirstBall || state == SecondBall || state == ThirdBall;
+        watch->SetActive(isBetween && !tutorial->batter->hasHitBall);
+        praise->SetActive(isBetween && tutorial->batter->hasHitBall);
+    }
+};
+
+void AddPatter(Object& layer, Tutorial& tutorial) {
+    auto& patter = layer.Add<Patter>();
+    patter.tutorial = tutorial;
+    patter.watch = AddAdvice(layer, art::icon::kEye, "Watch the ball",
+                             "It will stop in front of the bat and wait for you.")
+                       .Hidden();
+    patter.praise =
+        AddAdvice(layer, art::icon::kThumbUp, "Good shot!", "To the rope is four runs, and over it is six.")
+            .Hidden();
+}
+
 void AddHints(Object& layer, Tutorial& tutorial) {
     const auto hint = [&](float aim, std::string word, int lesson, std::string title, std::string text) {
         auto root = art::Box(layer, "hint").Hidden();
         AddPointer(root, *tutorial.batter, aim, std::move(word));
-        AddAdvice(root, lesson, std::move(title), std::move(text));
+        AddAdvice(root, fmt::format("{}/{}", lesson, kLessons), std::move(title), std::move(text));
         return root;
     };
-    // Every later piece of advice covers this one.
-    auto watch =
-        AddAdvice(layer, 0, "Watch the ball", "It will stop in front of the bat and wait for you.").Hidden();
-    tutorial.referee->onStarted.Subscribe(*watch, [watch] { watch.Self().SetActive(true); });
-
     tutorial.firstBallTap = hint(kCoverDrive, "TAP HERE", 1, "Tap where you want to hit it",
                                  "The ball glows green when it is in reach. Tap the ring to drive it.");
     tutorial.secondBallTap = hint(kLegSide, "TAP HERE", 2, "Now the other side",
@@ -166,6 +190,7 @@ void BuildTutorial(Scene& scene) {
     tutorial.batter = referee.batter;
     tutorial.bowler = referee.bowler;
     Object& coach = art::Layer(scene.Root(), "coach");
+    AddPatter(coach, tutorial);
     AddHints(coach, tutorial);
     tutorial.introScreen = AddIntro(scene.Root(), tutorial);
     tutorial.exitScreen = AddExit(scene.Root(), coach, referee);

@@ -104,7 +104,7 @@ void BatHit::Control(float closeness) {
     const bool tutorial = referee_->isTutorialMode;
     if (triedShot) {
         if (tutorial || (hasHitBall && referee_->practiceMode)) CountDownToNextBall();
-    } else if (tutorial && closeness >= kTutorialCloseness) {
+    } else if (tutorial && closeness >= kTutorialCloseness && !hasHitBall) {
         return;
     } else if (swinging) {
         KeepSwinging();

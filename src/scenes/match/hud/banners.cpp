@@ -54,11 +54,8 @@ private:
     void AddFlashes(float side) {
         const float height = root->height.value;
         for (const bool isOuter : {side<0, side> 0}) {
-            // A shape's width includes its lean, so neighbours overlap by that much to stay parallel.
-            const float lean = height * art::kSlant;
             auto flash =
-                art::Shape(root, kWhite).Slant(art::kSlant).Width(lean + height * (isOuter ? 0.05f : 0.11f));
-            flash.Margin(side < 0 ? Insets(0, 0, -lean, 0) : Insets(-lean, 0, 0, 0));
+                art::Shape(root, kWhite).Slant(art::kSlant).Width(height * (isOuter ? 0.05f : 0.12f));
             art::AddEntrance(flash,
                              {.offset = {side * (isOuter ? 420 : 260), 0}, .seconds = isOuter ? 0.4f : 0.3f});
             flashes.push_back(flash);
@@ -143,7 +140,7 @@ Object& AddContinueButton(Object& layer, MatchReferee& referee) {
     skip.referee = referee;
 
     auto button = art::SecondaryButton(layer, "CONTINUE", "continue", art::icon::kNext).Triggers(skip);
-    button.At(kBottomRight).Margin({kEdgeMargin, kAboveStrip - 16});
+    button.At(kBottomRight).Margin({kEdgeMargin + 6, kAboveStrip - 24});
     return button;
 }
 

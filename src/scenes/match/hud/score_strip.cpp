@@ -105,7 +105,7 @@ void AddBowler(Object& strip, TeamBowling& bowling, LiveScore& live) {
     bowling.bowler1_Name = art::Heading(line, "", 27).Fill();
     bowling.bowler1_Score = art::Heading(line, "", 27).RightAligned();
 
-    auto marks = art::Row(column, 5);
+    auto marks = art::Row(column, 5).Named("this over");
     for (int i = 0; i < kMostBallMarks; ++i) art::Heading(marks, "", 19).Centered().Size(26, 26).Round(13);
     live.onOverChanged.Subscribe(*marks, [marks](Deliveries over) { ShowOver(marks, over); });
 }
