@@ -22,7 +22,7 @@ art::Node<Image> AddDisc(Object& parent, float diameter, Color color) {
 }  // namespace
 
 void AddFieldMap(Object& root, MatchReferee& referee) {
-    auto ground = AddDisc(art::Layer(root, "field map"), kMapSize, art::kNight.WithAlpha(0.72f))
+    auto ground = AddDisc(art::Layer(root, "field map"), kMapSize, art::kNight.WithAlpha(0.85f))
                       .At(kTopLeft)
                       .Margin(20)
                       .Outline(kWhite.WithAlpha(0.7f));

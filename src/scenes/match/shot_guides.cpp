@@ -27,9 +27,9 @@ void BuildArrow(MeshBuilder& b) {
 
 /// Its scale runs from 6 with no power to 31 with all of it.
 void BuildRing(MeshBuilder& b) {
-    b.Ring(kUp * kAboveGrass, 0.088f, 0.1f, 48);
+    b.Ring(kUp * kAboveGrass, 0.078f, 0.085f, 48);
     b.color.a = 0.16f;
-    b.Disc(kUp * kAboveGrass, 0.088f, 48);
+    b.Disc(kUp * kAboveGrass, 0.078f, 48);
 }
 
 void AddAim(ShotGuides& guides) {
@@ -39,7 +39,7 @@ void AddAim(ShotGuides& guides) {
 
     Object& object = guides.Self();
     guides.batAim = object.AddChild("aim");
-    AddMarking(guides.batAim->AddChild("arrow"), arrow, kAim.WithAlpha(0.9f));
+    guides.arrow = AddMarking(guides.batAim->AddChild("arrow"), arrow, kAim);
     Object& power = guides.batAim->AddChild("power ring");
     power.SetLocalScale({6, 1, 6});
     guides.powerIndicator = AddMarking(power, ring, kAim.WithAlpha(0.85f));

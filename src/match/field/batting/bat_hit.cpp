@@ -135,7 +135,8 @@ void BatHit::AimShot() {
     }
     batShotAngle = engine::Yaw(aimDir_);
     haveAimed_ = true;
-    guides->ShowAim(batShotAngle);
+    guides->ShowAim(batShotAngle,
+                    shot::ChooseStroke(batShotAngle, leftHanded, referee_->isTutorialMode).has_value());
 }
 
 void BatHit::PressShotButton() {

@@ -12,6 +12,7 @@ namespace {
 constexpr float kRingGrowth = 25;
 constexpr float kPowerEasing = 0.09f;
 constexpr float kMarkerHeight = 0.65f;
+constexpr engine::Color kNoStroke{0.1f, 0.1f, 0.1f, 0.45f};
 
 }  // namespace
 
@@ -44,7 +45,9 @@ void ShotGuides::HideConfidence() {
     ShowStatCard(false);
 }
 
-void ShotGuides::ShowAim(float angle) {
+void ShotGuides::ShowAim(float angle, bool hasStroke) {
+    arrow->material.color = hasStroke ? normalRing_.color : kNoStroke;
+    lineRenderer->SetEnabled(hasStroke);
     batAim->SetActive(true);
     batAim->SetRotation(engine::AngleAxis(angle, engine::kUp));
     ShowStatCard(showsConfidence_);

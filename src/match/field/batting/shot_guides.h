@@ -14,8 +14,9 @@ struct Cricketer;
 /// Everything that shows the player the shot he is making: aim, power, timing and confidence.
 class ShotGuides : public engine::Component {
 public:
-    /// The arrow at the batter's feet.
+    /// At the batter's feet; it carries the arrow and the power ring.
     engine::Ref<engine::Object> batAim;
+    engine::Ref<engine::MeshRenderer> arrow;
     /// The marker under the finger, and the line from the arrow to it.
     engine::Ref<engine::Object> shotPoint;
     engine::Ref<engine::LineRenderer> lineRenderer;
@@ -38,7 +39,8 @@ public:
     void ShowConfidence(const Cricketer& striker, float confidence);
     void HideConfidence();
 
-    void ShowAim(float angle);
+    /// The arrow fades where the batter has no stroke to play.
+    void ShowAim(float angle, bool hasStroke);
     void ShowTarget(engine::Vec3 point);
     void ShowPower(float power);
     /// `strength` runs from 0 to 1.
