@@ -12,6 +12,14 @@ void SequenceMatchesData::SetCurrentMatch(int index) {
     if (nrbf::IsIndex(index, matches)) currentMatch = index;
 }
 
+bool SequenceMatchesData::IsUnderWay() const {
+    return currentMatchData && currentMatchData->isMatchStarted && !currentMatchData->isMatchComplete;
+}
+
+bool SequenceMatchesData::IsOpen(int index) const {
+    return nrbf::IsIndex(index, matches) && starsEarned >= matches[index]->starsRequired;
+}
+
 void SequenceMatchesData::StartMatch(int index) {
     const int previous = currentMatch;
     SetCurrentMatch(index);
@@ -42,6 +50,8 @@ void SequenceMatchesData::AddNewMatch(const std::shared_ptr<StarredMatch>& autho
             fmt::format("REPLACE OLD VERSION ({}) WITH MATCH {}", (*stored)->version, authored->ToString()));
         *stored = std::make_shared<StarredMatch>(*authored);
         (*stored)->bestStar = 0;
+        // Play from the old situation must not be judged by the new goals.
+        if (stored - matches.begin() == currentMatch) ClearLastPlayedMatch();
     }
 }
 
@@ -69,4 +79,12 @@ void SequenceMatchesData::Validate() const {
     const bool unplayedAndEmpty = matches.empty() && currentMatch == 0 && !currentMatchData;
     nrbf::Require(unplayedAndEmpty || nrbf::IsIndex(currentMatch, matches),
                   "The current match is not in the series");
+}
+
+const StarredMatch* SeqData::PlayedScenario() {
+    // Practice leaves the kind of competition as it finds it, so the match's own name has the last word.
+    const bool isScenario = PlayerData::currentTournamentType == PlayerData::TournamentType::Sequence &&
+                            sequence && sequence->currentMatchData && MatchData::match &&
+                            MatchData::match->tournamentName == sequence->ID;
+    return isScenario ? sequence->GetCurrentMatch().get() : nullptr;
 }

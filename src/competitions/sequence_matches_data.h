@@ -25,6 +25,14 @@ struct SequenceMatchesData {
     const std::shared_ptr<Match>& LastPlayedMatch() const { return currentMatchData; }
     void ClearLastPlayedMatch() { currentMatchData = nullptr; }
 
+    /// Whether the match in progress has begun and not ended. One that was only chosen has nothing to lose.
+    bool IsUnderWay() const;
+    /// Whether the series has the stars that this match asks for.
+    bool IsOpen(int index) const;
+    /// Its last match, of at least two, has a star.
+    bool IsComplete() const { return matches.size() >= 2 && matches.back()->bestStar >= 1; }
+    int StarsOnOffer() const { return StarredMatch::kMostStars * static_cast<int>(matches.size()); }
+
     /// Hands that match to `MatchData`. It goes on if it is the one in progress; any other in progress is
     /// dropped.
     void StartMatch(int index);
@@ -46,6 +54,9 @@ struct SequenceMatchesData {
 };
 
 struct SeqData {
+    /// The scenario that `MatchData` holds; null for any other kind of match.
+    static const StarredMatch* PlayedScenario();
+
     /// The series on screen or being played.
     static inline auto& sequence = engine::PerRun<std::shared_ptr<SequenceMatchesData>>();
 };

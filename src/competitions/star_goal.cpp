@@ -35,10 +35,7 @@ bool StarGoal::CheckGoalComplete(int measured) {
 }
 
 std::string StarGoal::StarString() const {
-    const auto name = [&]() -> std::string {
-        if (!DownloadTeamsData::HasPlayer(secondaryValue)) return fmt::format("player {}", secondaryValue);
-        return DownloadTeamsData::MakeCricketer(secondaryValue)->PrefName();
-    };
+    const auto name = [&] { return DownloadTeamsData::NameOf(secondaryValue); };
     switch (type) {
         case Type::WicketsLost: return fmt::format("With {} wickets in hand", 10 - value);
         case Type::ChaseTarget: return fmt::format("Chase {} runs", value);

@@ -9,7 +9,6 @@
 #include "services/gpg_str.h"
 
 void StarredMatch::SetStar(int stars) {
-    constexpr int kMostStars = 3;
     constexpr int kBonusCredits = 50;
     bestStar = std::clamp(std::max(stars, bestStar), 0, kMostStars);
     if (bestStar < kMostStars) return;

@@ -9,6 +9,8 @@
 
 /// One match of a scenario series.
 struct StarredMatch {
+    static constexpr int kMostStars = 3;
+
     std::string id;
     std::string name;
     std::string subtitle;

@@ -47,6 +47,10 @@ std::shared_ptr<Cricketer> DownloadTeamsData::MakeCricketer(int id) {
     return cricketer;
 }
 
+std::string DownloadTeamsData::NameOf(int id) {
+    return HasPlayer(id) ? ReadCricketer(dataStrings[id - 1]).PrefName() : fmt::format("player {}", id);
+}
+
 const DownloadTeamsData::Cricketers& DownloadTeamsData::MakeAllCricketers(std::string_view country) {
     cricketers_.clear();
     for (int id = 1; HasPlayer(id); ++id) {

@@ -28,6 +28,8 @@ public:
     /// The cached cricketer, or else a new one with a newly drawn bowling speed. Throws `std::out_of_range`
     /// for an unknown number and `DataError` for a malformed row.
     static std::shared_ptr<Cricketer> MakeCricketer(int id);
+    /// The name he goes by; "player 900" for an unknown number.
+    static std::string NameOf(int id);
     /// Replaces the cache with the players of that country, or of "All".
     static const Cricketers& MakeAllCricketers(std::string_view country);
     /// The cached players of that country, or of "All"; none before the cache is filled.

@@ -5,6 +5,7 @@
 #include "scenes/match/match_scene.h"
 #include "scenes/match_day/match_day_scenes.h"
 #include "scenes/profile/profile_scenes.h"
+#include "scenes/scenarios/scenario_scenes.h"
 #include "scenes/services/adverts.h"
 #include "scenes/services/services.h"
 #include "scenes/settings/settings.h"
@@ -24,6 +25,8 @@ engine::SceneCatalog Catalog() {
     catalog.Add("Champions", BuildChampions);
     catalog.Add("Defeat", BuildDefeat);
     catalog.Add("MultiplayerSetup", BuildMultiplayerSetup);
+    catalog.Add("Scenarios", BuildScenarios);
+    catalog.AddFamily(kSeriesScenePrefix, BuildSeriesOverview);
     catalog.Add("MatchSetup", BuildMatchSetup);
     catalog.Add("FirstInning", BuildFirstInning);
     catalog.Add("MatchEnd", BuildMatchEnd);

@@ -1,0 +1,6 @@
+#pragma once
+
+struct SequenceMatchesData;
+
+/// Offers a complete series' two achievements and, unless the player holds it already, awards its trophy.
+void RewardCompleteSeries(const SequenceMatchesData& series);
