@@ -93,7 +93,7 @@ TEST_F(Hud, OpensWithTheChaseAndARateOfNought) {
 TEST_F(Hud, LeavesTheWholeFieldToTheFinger) {
     Open();
     // The tag, the batter's card, the strip and its tab.
-    for (const engine::Vec2 point : {engine::Vec2{120, 44}, {120, 560}, {640, 680}, {640, 622}}) {
+    for (const engine::Vec2 point : {engine::Vec2{1050, 44}, {120, 560}, {640, 680}, {640, 622}}) {
         bool reachedField = false;
         viewer.afterFrame = [&] { reachedField |= engine::Input::Touch().held; };
         viewer.Touch(point, 0.05f);

@@ -42,7 +42,7 @@ struct Banner {
     }
 
     void Paint(Color color) const {
-        plate.Gradient(color, color.Shaded(0.62f));
+        plate.Gradient(color, color.Shaded(0.7f)).Outline(Mix(color, kWhite, 0.55f));
         for (const auto& flash : flashes) flash.Tint(Mix(color, kWhite, 0.35f));
     }
 
@@ -66,10 +66,10 @@ private:
 constexpr float kSmall = 64, kMedium = 84, kLarge = 124;
 
 void AddScoringBanners(Object& layer, SummaryBar& bar, MatchReferee& referee) {
-    const Banner runs(layer, art::kControl, kMedium);
+    const Banner runs(layer, art::kPaper, kMedium);
     bar.summaryParent_Runs = runs.root;
-    bar.text_Runs = runs.Say("").Ink(art::kAccent);
-    const auto unit = runs.Say("", 0.62f);
+    bar.text_Runs = runs.Say("").Ink(art::kNight);
+    const auto unit = runs.Say("", 0.62f).Ink(art::kControl);
 
     const Banner boundary(layer, kFourColor, kLarge);
     bar.summaryParent_Boundaries = boundary.root;
@@ -125,8 +125,8 @@ void AddExtraBanners(Object& layer, MatchReferee& referee) {
     auto& extras = layer.Add<ExtraBanners>();
     extras.referee = referee;
 
-    const Banner dot(layer, art::kRaised, kSmall);
-    extras.dot = Timed(dot, dot.Say("DOT BALL", 0.66f), kBannerSeconds);
+    const Banner dot(layer, art::kMuted, kSmall);
+    extras.dot = Timed(dot, dot.Say("DOT BALL", 0.66f).Ink(art::kNight), kBannerSeconds);
     const Banner wicket(layer, kWicketColor, kLarge);
     extras.wicket = Timed(wicket, wicket.Say("", 0.72f).Shadowed(), 2 * kBannerSeconds);
 

@@ -11,6 +11,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kBesideFieldMap = 172;
+
 /// A caption at the lower left that slides in behind the side's badge. What it returns is a row.
 art::Node<> AddLowerThird(Object& parent, MatchReferee& referee, Side side) {
     auto card = art::Row(parent, 20).At(kBottomLeft).Height(112).Margin({kEdgeMargin, kAboveStrip});
@@ -73,7 +75,7 @@ void AddBatterCard(Object& layer, MatchReferee& referee) {
     ShotGuides& guides = *referee.batter->guides;
     guides.debugPositions = {
         art::Box(layer).At(kBottomLeft).Margin({kEdgeMargin, kAboveStrip - 30}),
-        art::Box(layer).At(kTopLeft).Margin({kEdgeMargin, kEdgeMargin + 48}),
+        art::Box(layer).At(kTopLeft).Margin({kBesideFieldMap, kEdgeMargin}),
     };
 
     auto card = art::Column(*guides.debugPositions[0], 7).Width(264).Pad({14, 10}).With<SetPlayerStatsCard>();

@@ -22,7 +22,7 @@ inline constexpr engine::Color kWicketColor = art::kBad;
 inline constexpr engine::Color kWideColor = engine::Color::Hex(0xFF9A2E);
 
 void AddScoreStrip(engine::Object& layer, MatchReferee& referee);
-/// The target, the length of the match and its difficulty, in the top left corner.
+/// The target, the length of the match and its difficulty, beside the pause button.
 void AddMatchTag(engine::Object& layer, MatchReferee& referee);
 void AddBanners(engine::Object& layer, MatchReferee& referee);
 /// The batter's figures, for a wicket or a milestone.

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "career/campaign.h"
 #include "competitions/go_to_tournament_overview.h"
 #include "frontend/navigation/menu_select.h"
 #include "frontend/navigation/trigger_script.h"
@@ -93,10 +94,17 @@ void AddDifficultyButton(Object& column, MatchReferee& referee) {
 
 void AddQuitButton(Object& column, const MatchReferee& referee) {
     auto quit = art::DangerButton(column, "QUIT", "quit", art::icon::kSignOut);
-    if (referee.practiceMode)
-        Link(quit, "Menu", Route::ByLoading);
-    else
-        quit.Triggers(quit.Self().Add<GoToTournamentOverview>());
+    if (referee.practiceMode) return void(Link(quit, "Menu", Route::ByLoading));
+
+    quit.OnClick([leave = Ref(quit.Self().Add<GoToTournamentOverview>())] {
+        // Fixtures and scenarios are saved after every ball, so only a career match is lost by leaving.
+        if (!QN::Campaign::setTeams) return leave->Trigger();
+        art::Confirm({.title = "QUIT THE MATCH?",
+                      .message = "A career match cannot be taken up again later.",
+                      .yes = "QUIT",
+                      .isDangerous = true},
+                     [leave] { leave->Trigger(); });
+    });
 }
 
 void FillMenu(const art::Popup& menu, Object& scorecard, MatchReferee& referee, Puse& resume) {

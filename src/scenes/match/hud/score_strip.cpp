@@ -146,7 +146,8 @@ void AddScoreStrip(Object& layer, MatchReferee& referee) {
 }
 
 void AddMatchTag(Object& layer, MatchReferee& referee) {
-    auto tag = art::Row(layer, 12).At(kTopLeft).Height(40).MaxWidth(410).Margin(kEdgeMargin).Pad({14, 0});
+    auto tag = art::Row(layer, 12).At(kTopRight).Height(40).MaxWidth(340).Pad({14, 0});
+    tag.Margin({kEdgeMargin + art::kTargetSize + 12, kEdgeMargin});
     tag.Tint(kGlass).Round(art::kRadius);
     art::Icon(tag, art::icon::kDot, 11, art::kBad);
     if (referee.practiceMode) return void(art::Heading(tag, "PRACTICE", 22));
