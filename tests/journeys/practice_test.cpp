@@ -7,7 +7,7 @@ using testing::AnyOf;
 using testing::Contains;
 
 TEST_F(Journey, ANewPlayerHitsBoundariesInPracticeAndLeavesAgain) {
-    player.Tap({"continue", "practice"});
+    player.Tap("practice");
     player.WaitForScene("Practice");
     player.WaitForText("let go to swing");
     const auto balls = player.Bat(test::BattingStyle::Casual, 20);

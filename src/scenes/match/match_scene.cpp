@@ -48,6 +48,7 @@ MatchReferee& AddMatch(engine::Object& root, MatchKind kind) {
     // After everything it follows, so that it never lags a frame behind.
     AddCameras(root, referee);
     AddFieldMap(root, referee);
+    if (kind == MatchKind::Practice) AddBattingHint(root, referee);
     AddHud(root, referee, time);
     return referee;
 }

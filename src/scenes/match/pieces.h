@@ -36,6 +36,8 @@ void AddWickets(engine::Object& root, MatchReferee& referee);
 void AddBowling(engine::Object& root, MatchReferee& referee, const Turf& turf);
 void AddBatting(engine::Object& root, MatchReferee& referee, const Turf& turf, TimeEvolutionManager& time);
 ShotGuides& AddShotGuides(engine::Object& root);
+/// How to bat, in a line, until the first runs are scored.
+void AddBattingHint(engine::Object& root, MatchReferee& referee);
 void AddFielding(engine::Object& root, MatchReferee& referee, const Turf& turf);
 void AddCameras(engine::Object& root, MatchReferee& referee);
 void AddFieldMap(engine::Object& root, MatchReferee& referee);

@@ -80,4 +80,17 @@ ShotGuides& AddShotGuides(Object& root) {
     return guides;
 }
 
+void AddBattingHint(Object& root, MatchReferee& referee) {
+    Object& hint = art::Label(art::Layer(root, "batting hint"),
+                              "Hold on the field to aim, and let go to swing just before the ball arrives")
+                       .At(kTop)
+                       .Margin({0, 76, 0, 0})
+                       .Pad({20, 8})
+                       .Tint(art::kNight.WithAlpha(0.82f))
+                       .Round(art::kRadius);
+    referee.onResult.Subscribe(hint, [&hint](const BallData& ball) {
+        if (ball.result == BallData::BallResult::Runs) hint.SetActive(false);
+    });
+}
+
 }  // namespace scenes
