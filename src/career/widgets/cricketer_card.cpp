@@ -8,6 +8,7 @@
 #include "career/widgets/motion.h"
 #include "data/master_list.h"
 #include "engine/base/strings.h"
+#include "frontend/widgets/flags_object.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ void UI_CampaignCricketerCard::Set(const DCricketer* cricketer, const OnClick& a
     txtOvrBat->color = engine::kBlack.WithAlpha(bowlsBetter ? 0.8f : 1);
     txtOvrBowl->color = engine::kBlack.WithAlpha(bowlsBetter ? 1 : 0.7f);
     imgBackground->picture = cards.GetCard(cricketer->GetOvr(), cricketer->overrideLegendary);
-    imgFlag->picture = FlagPicture(cricketer->Nationality);
+    imgFlag->picture = FlagsObject::Standard().GetFlag(ToString(cricketer->Nationality));
     portrait->Show(*cricketer);
     ShowTokens(tokens);
     HideCover();

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "career/campaign_data.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/widgets/ui_button.h"
 
 /// A destination on the career's home screen.
 class UI_MapNodeButton : public engine::Button {
@@ -22,7 +22,7 @@ public:
 namespace QN {
 
 /// One match of a season.
-class UI_MatchGridButton : public engine::Button {
+class UI_MatchGridButton : public UI_Button {
 public:
     /// One for each line of the button's text; a line whose entry is empty is not shown.
     std::vector<engine::Ref<engine::Text>> txtText;
@@ -34,7 +34,7 @@ public:
                bool hasCompleted);
 };
 
-class UI_DailyChallengeMatchButton : public engine::Button {
+class UI_DailyChallengeMatchButton : public UI_Button {
 public:
     engine::Ref<engine::Text> txtText, txtOverall, txtGold, txtTickets;
 

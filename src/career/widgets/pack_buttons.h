@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "career/play_fab_controller.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "frontend/widgets/ui_button.h"
 
 /// A pack that is claimed with a tap or with an advert, once its time has come. It counts down by itself.
 class UI_GoldPackButton : public engine::Button {
@@ -41,7 +41,7 @@ public:
 };
 
 /// A slot of the free-agent shop.
-class UI_FreeAgentPackButton : public engine::Button {
+class UI_FreeAgentPackButton : public UI_Button {
 public:
     engine::Ref<engine::Image> imgPack;
     engine::Ref<engine::Text> txtName, txtPrice;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "engine/ui/button.h"
+#include "frontend/widgets/ui_button.h"
 
 namespace QN {
 
@@ -15,7 +15,7 @@ class MenuSystem;
 using Parameters = std::vector<std::any>;
 
 /// Marks a menu's back button.
-class UIBackButton : public engine::Button {};
+class UIBackButton : public UI_Button {};
 
 /// One screen or popup of the career. Its direct children slide in when it opens and out when it leaves.
 class MenuGroup : public engine::Component {

@@ -1,0 +1,123 @@
+#include "journeys/journey.h"
+
+namespace test {
+namespace {
+
+using testing::Contains;
+using testing::StartsWith;
+
+class CareerJourney : public Journey {
+protected:
+    void StartCareer() {
+        player.Tap({"career", "team_52", "continue"});
+        player.WaitForButton("campaign");
+    }
+
+    void RestartIntoCareer() {
+        player.Restart();
+        player.Wait(2);
+        // A player who has earned XP is thanked at the next start.
+        if (player.Scene() == "Start") player.Tap("back");
+        player.Tap("career");
+    }
+
+    /// From a match's confirmation to its first ball.
+    void WalkOut() {
+        player.Tap("continue");
+        player.WaitForText("LINE-UP");
+        TapOnUntil("Match");
+    }
+
+    void TapOnUntil(const std::string& scene) {
+        for (int second = 0; second < 60 && player.Scene() != scene; ++second) {
+            if (player.CanTap("continue")) player.PressKey(engine::Key::Enter);
+            player.Wait(1);
+        }
+        player.WaitForScene(scene);
+    }
+
+    /// Returns whether the match was won.
+    bool Play(BattingStyle style) {
+        WalkOut();
+        player.Bat(style, 100);
+        player.WaitForScene("MatchEnd");
+        player.Wait(2);
+        const bool won = player.Shows("won by");
+        TapOnUntil("Campaign");
+        player.WaitForText("MATCH REWARDS");
+        return won;
+    }
+
+    std::vector<std::string> SquadScreen() {
+        player.WaitForText("FIRST ELEVEN");
+        player.Wait(2);
+        return player.Texts();
+    }
+};
+
+TEST_F(CareerJourney, AWinAPackABuyoutAndASwapSurviveARestart) {
+    StartCareer();
+    player.Tap({"campaign", "match_0"});
+    for (int attempt = 1; !Play(BattingStyle::Expert); ++attempt) {
+        ASSERT_LT(attempt, 4) << "the first match is too hard";
+        player.Tap({"reward_0", "continue", "match_0"});
+    }
+    player.Tap({"reward_0", "reward_1", "card"});
+    EXPECT_TRUE(player.Shows("2 to go!"));
+    player.Tap({"continue", "continue"});
+    player.WaitForButton("match_1");
+
+    player.Tap(
+        {"buy_gold", "gold_premium", "gold_free", "back", "back", "free_agents", "Bronze", "continue"});
+    player.Tap({"card_1", "card", "continue", "squad", "token_0"});
+    player.WaitForText("FAST TRACK");
+    player.Tap({"continue", "player_5"});
+    const auto preview = player.Texts();
+    player.Tap("continue");
+    const auto squad = SquadScreen();
+    EXPECT_THAT(preview, Contains(StartsWith("+")));
+    EXPECT_FALSE(player.Shows("3/3"));
+
+    RestartIntoCareer();
+    player.WaitForText("Match 2");
+    player.Tap("squad");
+    EXPECT_EQ(SquadScreen(), squad);
+}
+
+TEST_F(CareerJourney, ALostChallengeCostsATicketWhichTheShopReplaces) {
+    StartCareer();
+    player.Tap({"daily_challenge", "INTRO"});
+    ASSERT_FALSE(Play(BattingStyle::Leave));
+    player.Tap({"reward_0", "continue"});
+    player.WaitForButton("SILVER");
+    EXPECT_THAT(player.Texts(), testing::IsSupersetOf({"19/20", "160"}));
+
+    player.Tap({"buy_tickets", "tickets_advert", "COLLECT REWARD"});
+    player.WaitForText("FULL");
+    player.Tap("tickets_cheap");
+    player.WaitForText("25/20");
+    EXPECT_THAT(player.Texts(), Contains("111"));
+}
+
+TEST_F(CareerJourney, AResetStartsOverWithAnotherClub) {
+    StartCareer();
+    player.Tap({"settings", "reset", "career", "team_54", "continue"});
+    player.WaitForButton("campaign");
+    EXPECT_TRUE(player.Shows("Nagpur Rams"));
+}
+
+TEST_F(CareerJourney, RandomTapsBreakNothing) {
+    StartCareer();
+    for (const char* screen : {"free_agents", "squad", "campaign", "buy_gold"}) {
+        player.Tap(screen);
+        player.Monkey(40);
+        RestartIntoCareer();
+        player.WaitForScene("Campaign");
+        player.Wait(3);
+        ASSERT_FALSE(player.Shows("CAREER NOT LOADED"));
+        if (player.CanTap("team_52")) player.Tap({"team_52", "continue"});
+    }
+}
+
+}  // namespace
+}  // namespace test
