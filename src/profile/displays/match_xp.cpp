@@ -52,10 +52,10 @@ void XPAchievementListDisplay::ShowTotal() {
 engine::Routine XPAchievementListDisplay::ShowRows() {
     constexpr float kSecondsPerRow = 0.2f;
     for (engine::Object* row : Self().Children()) row->SetActive(false);
-    const XPEntries entries = Entries();
-    for (const auto& entry : entries) {
+    // Read afresh for each row: an achievement's reward arrives only when the games service has answered.
+    for (size_t row = 0; row < Entries().size(); ++row) {
         co_await engine::Seconds(kSecondsPerRow);
-        AddRow(*entry);
+        if (const XPEntries entries = Entries(); row < entries.size()) AddRow(*entries[row]);
     }
     Complete();
 }

@@ -10,6 +10,18 @@
 #include "scenes/services/adverts.h"
 
 namespace scenes {
+namespace {
+
+art::Node<engine::Image> AddBoard(engine::Object& parent, const TeamInfo& side, const char* role) {
+    auto board = art::Panel(parent).Size(540, 480).At(engine::kMiddle).Justify(engine::Align::Center).Gap(4);
+    board.Gradient(PlateColor(side), art::kPanel);
+    AddCrest(board, side, 140);
+    art::Heading(board, side.name, 46).Centered();
+    art::Caption(board, role).Centered().Margin({0, 0, 0, 8});
+    return board;
+}
+
+}  // namespace
 
 void BuildFirstInning(engine::Scene& scene) {
     const Match& match = MatchOfTheDay();
@@ -22,15 +34,11 @@ void BuildFirstInning(engine::Scene& scene) {
     innings.waitTime = 0.7f;
 
     auto boards = art::Row(page.body, 24).Fill().Justify(engine::Align::Center);
-    auto score = art::Panel(boards).Size(520, 420).At(engine::kMiddle).Justify(engine::Align::Center).Gap(4);
-    AddCrest(score, *match.defending->team, 130);
-    art::Heading(score, match.defending->team->name, 44).Centered();
-    innings.textScore = art::Heading(score, "0/0", 170).Centered();
+    auto score = AddBoard(boards, *match.defending->team, "BATTED FIRST");
+    innings.textScore = art::Heading(score, "0/0", 190).Height(210).Centered();
 
-    auto target = art::Panel(boards).Size(520, 420).At(engine::kMiddle).Justify(engine::Align::Center).Gap(4);
-    target.Outline(art::kAccent, 3).Hidden();
-    AddCrest(target, *match.chasing->team, 130);
-    innings.textTargetScore = art::Heading(target, "", 64).Centered().Ink(art::kAccent);
+    auto target = AddBoard(boards, *match.chasing->team, "YOUR CHASE").Outline(art::kAccent, 3).Hidden();
+    innings.textTargetScore = art::Heading(target, "", 64).Height(210).Centered().Ink(art::kAccent);
     innings.targetPanel = target;
 
     // There is nothing to chase until the target is set.

@@ -13,7 +13,8 @@ namespace scenes {
 namespace {
 
 void AddTotal(engine::Object& parent, const TeamInfo& side, int runs, int wickets, int balls) {
-    auto total = art::Row(parent, 14).Width(320);
+    auto total = art::ListRow(parent).Width(330).Pad({14, 8});
+    total.Gradient(PlateColor(side), art::kRaised, engine::Image::Direction::Right);
     AddCrest(total, side, 84);
     auto words = art::Column(total, 0).Fill().Justify(engine::Align::Center);
     art::Heading(words, side.name, 28);
@@ -25,7 +26,7 @@ void AddTotal(engine::Object& parent, const TeamInfo& side, int runs, int wicket
 /// Both totals, with the result between them.
 art::Node<engine::Text> AddBanner(engine::Object& parent, const Match& match) {
     const Inning& chase = *match.GetInning();
-    auto banner = art::Panel(parent).AsRow().Pad({24, 10});
+    auto banner = art::Panel(parent).AsRow().Pad(10);
     AddTotal(banner, *match.defending->team, match.chaseTarget - 1, match.chaseTargetWickets,
              match.chaseTargetBalls);
     const engine::Color colors[] = {art::kAccent, art::kGold, art::kBad};
@@ -46,7 +47,8 @@ art::Node<engine::Text> ShowTotal(art::Node<engine::Text> label, bool credits) {
 
 void AddRewards(engine::Object& parent) {
     auto section = art::Section(parent, "Earned").Width(470);
-    ShowTotal(art::Heading(section.Part<engine::Widget>("header"), "").Ink(art::kSky), /*credits=*/false);
+    auto xp =
+        ShowTotal(art::Heading(section.Part<engine::Widget>("header"), "").Ink(art::kSky), /*credits=*/false);
 
     auto list = art::ScrollList(section).Gap(4).With<XPAchievementListDisplay>();
     list->showBothXPandCR = true;
@@ -60,7 +62,7 @@ void AddRewards(engine::Object& parent) {
     purse->first = ShowTotal(art::Heading(purse, "", 40).Fill().Ink(art::kGold), /*credits=*/true);
     art::Icon(purse, art::icon::kNext, 20, art::kMuted);
     purse->second = art::Counter(purse, "pictures/credit.svg", "");
-    list->showAfterComplete.push_back(purse);
+    list->showAfterComplete = {xp.Hidden(), purse};
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ void AddOrderRow(SquadSelectionButtonsList& list, int place) {
 SquadSelectionButtonsList& AddBattingOrder(engine::Object& parent, SetTeamsForMatch& teams,
                                            const Match& match) {
     auto section = art::Section(parent, "Batting order").Fill();
-    art::Caption(section.Part<engine::Widget>("header"), "HAND  BAT   BOWL");
+    auto captions = art::Row(section.Part<engine::Widget>("header"), 10).Pad({0, 0, 18, 0});
+    for (const char* rating : {"BAT", "BOWL"})
+        art::Caption(captions, rating).FontSize(14).Width(48).Centered();
     auto& list = *art::ScrollList(section).Gap(6).With<SquadSelectionButtonsList>();
     list.teams = teams;
     list.useCustomColors = true;
@@ -67,25 +69,22 @@ void AddSwapColumn(engine::Object& parent, SquadSelectionButtonsList& list, cons
 }
 
 void AddSide(engine::Object& parent, const TeamInfo& side, const char* role) {
-    auto column = art::Column(parent, 2).Fill();
-    AddCrest(column, side, 96);
-    art::Heading(column, side.name, 28).Centered();
-    art::Caption(column, role).Centered();
+    auto row = art::ListRow(parent).Fill().Gap(12).Pad({12, 6});
+    row.Gradient(PlateColor(side), art::kPanel, engine::Image::Direction::Right);
+    AddCrest(row, side, 84);
+    auto words = art::Column(row, 0).Fill().Justify(engine::Align::Center);
+    art::Caption(words, role).FontSize(14);
+    art::Heading(words, side.name, 34);
 }
 
 void AddFixture(engine::Object& parent, SquadSelectionButtonsList& list, const Match& match) {
-    auto panel = art::Panel(parent).Width(340).Justify(engine::Align::Center).Gap(22);
-    auto sides = art::Row(panel, 4);
-    AddSide(sides, *match.chasing->team, "YOU");
-    art::Heading(sides, "V", 34).Ink(art::kAccent);
-    AddSide(sides, *match.defending->team, "OPPONENT");
-
-    art::Divider(panel);
+    auto panel = art::Panel(parent).Width(340).Gap(14);
+    AddSide(panel, *match.chasing->team, "YOU");
     auto skills = art::Row(panel).Justify(engine::Align::Center).Gap(48);
     list.battingOverallText = art::Stat(skills, "BATTING", "");
     list.bowlingOverallText = art::Stat(skills, "BOWLING", "");
 
-    art::Divider(panel);
+    AddSide(panel, *match.defending->team, "OPPONENT");
     if (IsScenario() || match.isMatchStarted) {
         art::Stat(panel, "TARGET", std::to_string(match.chaseTarget), 60).Ink(art::kAccent);
     } else {

@@ -9,6 +9,7 @@
 #include "frontend/pickers/team_tiles.h"
 #include "frontend/pickers/tournament_pickers.h"
 #include "scenes/common/character_picture.h"
+#include "scenes/common/crest.h"
 #include "scenes/common/picker_buttons.h"
 #include "scenes/common/top_bar.h"
 #include "scenes/services/adverts.h"
@@ -28,7 +29,7 @@ public:
 
     void OnStart() override {
         const Team& team = *Self().Require<TeamChooseDisplay>().team;
-        Self().Require<engine::Image>().color = engine::Mix(team.kit.shirt, art::kRaised, 0.55f);
+        Self().Require<engine::Image>().color = PlateColor(*team.info);
         rating->text = std::to_string(team.info->GetOvr());
         price->text = fmt::format("{} {} CR", art::icon::kLock, team.info->cost);
     }

@@ -25,7 +25,7 @@ namespace {
 using namespace engine;
 
 /// On the outfield, clear of the pitch.
-const Vec3 kPodium{22, 0, 8};
+const Vec3 kPodium{26, 0, -28};
 
 /// Swings slowly to and fro in front of the podium.
 class Crane : public Component {
@@ -37,14 +37,15 @@ public:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
         seconds_ += Time::Delta();
-        Self().SetPosition(kPodium + Heading(180 + kSwingDegrees * std::sin(seconds_ / 4)) * distance +
+        Self().SetPosition(kPodium + Heading(kBearing + kSwingDegrees * std::sin(seconds_ / 4)) * distance +
                            kUp * kHeight);
         Self().LookAt(kPodium + kUp * kLookHeight);
         Self().SetRotation(AngleAxis(-pan, kUp) * Self().Rotation());
     }
 
 private:
-    static constexpr float kSwingDegrees = 18;
+    static constexpr float kSwingDegrees = 14;
+    static constexpr float kBearing = 180;
     static constexpr float kHeight = 1.7f;
     static constexpr float kLookHeight = 1.75f;
 
@@ -134,8 +135,12 @@ void BuildChampions(Scene& scene) {
     const art::Kit kit = AddCelebration(scene, 8.6f, 0);
     const art::Page page = AddEndingPage(scene);
     art::Heading(page.body, "CHAMPIONS", 150).Centered().Ink(art::kGold).Shadowed().Margin({0, -24, 0, 0});
-    art::AddConfetti(art::Layer(scene.Root(), "confetti", art::kPageOrder - 1),
-                     {art::kGold, kWhite, kit.shirt, kit.trim});
+    auto air = art::Layer(scene.Root(), "air", art::kPageOrder - 1);
+    art::Box(air)
+        .At(kTop)
+        .Size(kFill, Share(0.5f))
+        .Gradient(art::kNight.WithAlpha(0.92f), art::kNight.WithAlpha(0));
+    art::AddConfetti(air, {art::kGold, kWhite, kit.shirt, kit.trim});
     art::PlayEffect(art::Sound::CrowdCheer);
 }
 

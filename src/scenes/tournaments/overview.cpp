@@ -8,6 +8,7 @@
 #include "competitions/overview/ui_tournament_screen.h"
 #include "engine/base/strings.h"
 #include "frontend/widgets/visibility.h"
+#include "scenes/common/crest.h"
 #include "scenes/links.h"
 #include "scenes/tournaments/pieces.h"
 #include "scenes/tournaments/tournament_scenes.h"
@@ -32,17 +33,18 @@ void AddPages(const art::Page& page, engine::Object& parent, TournamentPool& poo
     pages->KnockoutTables = AddBracket(pages, pool, pages->knockOutGlitter);
     pages->MyTeam = AddMyFixtures(pages, pool);
     pages->HighScores = AddNewsList(pages, pool);
-    art::Tabs(page.topBar, {"TABLE", "KNOCKOUTS", "FIXTURES", "NEWS"}, pool.inKnockoutStages ? 1 : 0)
+    art::Tabs(page.topBar, {"TABLE", "BRACKET", "FIXTURES", "NEWS"}, pool.inKnockoutStages ? 1 : 0)
         ->onChosen.Subscribe(*pages, &UITournamentScreen::ToggleScreen);
 }
 
 void AddSide(UINextMatch& card, int index, TeamInfo& side) {
-    auto row = art::Row(card.Self(), 14).Fill().MaxHeight(170);
-    card.teamLogo[index] = art::Picture(row, "").Size(116, engine::kFill);
+    auto row = art::ListRow(card.Self()).Fill().Gap(12).Pad({10, 8});
+    row.Gradient(PlateColor(side), art::kPanel, engine::Image::Direction::Right);
+    card.teamLogo[index] = art::Picture(row, "").Size(104, engine::kFill);
     auto words = art::Column(row, 2).Fill().Justify(engine::Align::Center);
-    card.teamName[index] = art::Heading(words, "", 36);
+    card.teamName[index] = art::Heading(words, "", 32);
     card.teamName[index]->format.wrap = true;
-    art::Caption(words, fmt::format("BAT {}   BOWL {}", side.GetBatOvr(), side.GetBowlOvr()));
+    art::Caption(words, fmt::format("BAT {}   BOWL {}", side.GetBatOvr(), side.GetBowlOvr())).FontSize(14);
 }
 
 /// "42/1 after 3.2 overs, need 60".
@@ -61,17 +63,12 @@ art::Node<UINextMatch> AddNextMatch(engine::Object& parent, const TournamentSave
     art::Chip(card.Part<engine::Widget>("header"), engine::ToUpper(StageTitle(pool, save.currentGroup)),
               pool.inKnockoutStages ? art::kGold : art::kSky);
 
-    art::Spacer(card).Fill(0.01f);
     AddSide(*card, 0, *match.chasing->team);
-    auto versus = art::Row(card, 12);
-    art::Shape(versus, art::kLine).Size(engine::kFill, 1);
-    art::Heading(versus, "VS", 30).Ink(art::kAccent);
-    art::Shape(versus, art::kLine).Size(engine::kFill, 1);
+    art::Heading(card, "VS", 30).Centered().Ink(art::kAccent).Margin({0, -6});
     AddSide(*card, 1, *match.defending->team);
-    art::Spacer(card).Fill(0.01f);
 
     std::string terms = fmt::format("{} overs", pool.overs);
-    if (pool.difficultyUnchangeable) terms += "  -  " + ToString(pool.difficulty);
+    if (pool.difficultyUnchangeable) terms += ", " + ToString(pool.difficulty);
     auto strip =
         art::Heading(card, isLive ? StateOfChase(match) : terms, 26).Centered().Height(48).Pad({12, 0});
     strip.Tint(art::kNight).Round(6).Ink(isLive ? art::kAccent : art::kMuted);

@@ -15,20 +15,17 @@ using engine::Ref;
 
 struct Round {
     const char* title;
-    const char* initials;
+    const char* fixtureName;
     int fixtures;
 };
 
-constexpr Round kRounds[] = {{"QUARTER-FINALS", "QF", 4}, {"SEMI-FINALS", "SF", 2}, {"FINAL", "", 1}};
+constexpr Round kRounds[] = {
+    {"QUARTER-FINALS", "Quarter-final", 4}, {"SEMI-FINALS", "Semi-final", 2}, {"FINAL", "Final", 1}};
 constexpr float kRoundTitleHeight = 34;
 
-void AddResultBadge(Object& parent, UITeamMatchup& slot, float width) {
-    auto badge = art::Heading(parent, "vs", 22)
-                     .Centered()
-                     .Size(width, 28)
-                     .Tint(art::kNight)
-                     .Round(4)
-                     .Slant(art::kSlant);
+void AddResultBadge(Object& parent, UITeamMatchup& slot, float scale) {
+    auto badge = art::Heading(parent, "vs", 21 * scale).Centered().Size(50 * scale, 27 * scale);
+    badge.Tint(art::kNight).Round(4).Slant(art::kSlant);
     slot.vs = badge;
     slot.bg = badge.Plate();
 }
@@ -51,7 +48,7 @@ UITeamMatchup& AddBracketSlot(Object& cell, const std::array<std::string, 2>& aw
         slot.t[side] = art::Picture(line, "", 32 * scale);
         slot.names[side] = art::Heading(line, engine::Colored(awaited[side], art::kMuted), 23 * scale).Fill();
         if (side == 0)
-            AddResultBadge(line, slot, 52);
+            AddResultBadge(line, slot, scale);
         else
             slot.outcome = art::Label(line, "", 13 * scale).Ink(art::kMuted);
     }
@@ -71,26 +68,32 @@ void AddConnectors(Object& bracket, int fixturesFed) {
     }
 }
 
+/// A final that others feed stays level with their lines; one on its own moves down for a larger trophy.
+void AddTrophyAbove(art::Node<> cell, bool hasPageToItself) {
+    if (hasPageToItself) cell.AsColumn().Gap(20).Justify(engine::Align::Center);
+    art::Picture(cell, "pictures/trophy.svg", hasPageToItself ? 190 : 120).At({0.5f, 0.06f});
+}
+
 /// Returns the round's highlight. `previous` is null for the round that follows the groups.
 Object& AddRound(Object& bracket, const TournamentPool& pool, const Round& round, const Round* previous,
                  int stage, float scale) {
-    auto column = art::Column(bracket, 0).Fill().MaxWidth(480).With<UIGroupKnockoutMatchups>();
+    auto column = art::Column(bracket, 0).Fill().MaxWidth(600).With<UIGroupKnockoutMatchups>();
     column->groupID = stage;
     auto title = art::Heading(column, round.title, 26).Height(kRoundTitleHeight).Centered();
     for (int i = 0; i < round.fixtures; ++i) {
         const auto awaited = [&](int side) {
-            if (previous) return fmt::format("Winner {} {}", previous->initials, 2 * i + side + 1);
+            if (previous) return fmt::format("{} {}", previous->fixtureName, 2 * i + side + 1);
             return QualifierName(pool, side == 0 ? i : 2 * round.fixtures - 1 - i);
         };
         auto cell = art::Box(column).Fill();
-        if (round.fixtures == 1) art::Picture(cell, "pictures/trophy.svg", 120).At({0.5f, 0.06f});
+        if (round.fixtures == 1) AddTrophyAbove(cell, /*hasPageToItself=*/!previous);
         column->matchups.emplace_back(AddBracketSlot(cell, {awaited(0), awaited(1)}, scale));
     }
     return art::Shape(title, art::kGold).Floating(engine::kBottom).Size(90, 4).Slant(0.8f);
 }
 
 UITeamMatchup& AddFixtureRow(Object& list, const std::string& label, bool isNext) {
-    auto row = art::ListRow(list).Gap(10).Pad({14, 6});
+    auto row = art::ListRow(list).Height(72).Gap(10).Pad({14, 6});
     auto& slot = *row.With<UITeamMatchup>();
     art::Highlight(row, isNext);
     art::Caption(row, engine::ToUpper(label))
@@ -99,7 +102,7 @@ UITeamMatchup& AddFixtureRow(Object& list, const std::string& label, bool isNext
         .Ink(isNext ? art::kAccent : art::kMuted);
     slot.names[0] = art::Heading(row, "", 28).Fill().RightAligned();
     slot.t[0] = art::Picture(row, "", 46);
-    AddResultBadge(row, slot, 64);
+    AddResultBadge(row, slot, 1.2f);
     slot.t[1] = art::Picture(row, "", 46);
     slot.names[1] = art::Heading(row, "", 28).Fill();
     slot.outcome = art::Label(row, isNext ? "Next" : "", 17).Width(104).RightAligned().Ink(art::kMuted);
@@ -112,7 +115,7 @@ UITeamMatchup& AddFixtureRow(Object& list, const std::string& label, bool isNext
 Object& AddBracket(Object& parent, const TournamentPool& pool, std::vector<Ref<Object>>& glitter) {
     auto bracket = art::Panel(parent).Named("bracket").AsRow().Gap(0).Pad(14).Justify(engine::Align::Center);
     const int openingFixtures = GroupCount(pool) * pool.qualifiersFromGroup / 2;
-    const float scale = openingFixtures >= 4 ? 1 : 1.4f;
+    const float scale = openingFixtures == 1 ? 2 : openingFixtures == 2 ? 1.4f : 1;
     int stage = GroupCount(pool);
     const Round* previous = nullptr;
     for (const Round& round : kRounds) {

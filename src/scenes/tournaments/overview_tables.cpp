@@ -10,10 +10,14 @@ namespace {
 
 constexpr float kCellGap = 6;
 constexpr float kRowInset = 10;
+/// The width of a column of figures, in a table on its own and in one beside another.
+constexpr float kRoomyFigure = 64;
+constexpr float kTightFigure = 26;
 
 UITeamPointsTable& AddStanding(engine::Object& table, int rank, bool qualifies, float figureWidth) {
     auto row =
-        art::ListRow(table).Fill().MinSize(0, 0).MaxHeight(84).Gap(kCellGap).Pad({kRowInset, 0}).Round(6);
+        art::ListRow(table).Fill().MinSize(0, 0).MaxHeight(130).Gap(kCellGap).Pad({kRowInset, 0}).Round(6);
+    const bool isRoomy = figureWidth == kRoomyFigure;
     auto& cells = *row.With<UITeamPointsTable>();
     cells.tintIfPlayerTeam = true;
     cells.tintColor = engine::Color::Hex(0x2F5FD0);
@@ -24,8 +28,8 @@ UITeamPointsTable& AddStanding(engine::Object& table, int rank, bool qualifies, 
         .Width(18)
         .Centered()
         .Ink(qualifies ? art::kAccent : art::kMuted);
-    cells.logo = art::Picture(row, "").Size(figureWidth > 40 ? 56 : 36, engine::kFill).Margin({0, 5});
-    cells.name = art::Heading(row, "", 26).Fill();
+    cells.logo = art::Picture(row, "").Size(isRoomy ? 64 : 36, engine::kFill).Margin({0, 5});
+    cells.name = art::Heading(row, "", isRoomy ? 32 : 26).Fill();
     for (auto* count : {&cells.wins, &cells.losses, &cells.ties})
         *count = art::Heading(row, "", 26).Width(figureWidth).Centered().Ink(art::kMuted);
     cells.points = art::Heading(row, "", 30).Width(figureWidth + 10).Centered();
@@ -54,7 +58,7 @@ engine::Object& AddGroupTables(engine::Object& parent, TournamentPool& pool) {
     const int groupCount = GroupCount(pool);
     auto tables = art::Grid(parent, std::min(groupCount, 2), 12).Named("tables");
     for (int stage = 0; stage < groupCount; ++stage)
-        AddGroupTable(tables, pool, stage, groupCount > 1 ? 26 : 64);
+        AddGroupTable(tables, pool, stage, groupCount > 1 ? kTightFigure : kRoomyFigure);
     return tables;
 }
 

@@ -24,7 +24,7 @@ void OpenLeague(const std::string& leagueName) {
 std::string StageTitle(const TournamentPool& pool, int stage) {
     const Group& group = *pool.groups.at(stage);
     if (group.IsKnockoutRound()) return group.name;
-    return GroupCount(pool) == 1 ? "Group stage" : fmt::format("Group {:c}", 'A' + stage);
+    return GroupCount(pool) == 1 ? "League" : fmt::format("Group {:c}", 'A' + stage);
 }
 
 art::Node<engine::Image> AddTitleLogo(const art::Page& page, std::string logo) {
