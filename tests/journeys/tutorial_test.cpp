@@ -1,4 +1,5 @@
 #include "frontend/tutorial/tutorial.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "journeys/journey.h"
@@ -69,7 +70,11 @@ TEST_F(Lessons, APlayerWhoDithersOrQuitsLosesNothingAndEarnsNothing) {
     player.Wait(200);
     EXPECT_TRUE(player.Shows("1/4"));
     Follow("TAP HERE", 0.08f);
-    player.WaitForText("2/4", 30);
+    // A finger resting on the field does not hold the bowler up.
+    player.WaitForText("Watch the ball", 30);
+    engine::InputFeed::SetPointer({300, 400}, true);
+    player.WaitForText("2/4", 5);
+    engine::InputFeed::SetPointer({300, 400}, false);
 
     player.Tap({"pause", "quit"});
     player.WaitForScene("Menu");

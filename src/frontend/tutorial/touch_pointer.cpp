@@ -5,9 +5,11 @@
 #include "match/field/camera/camera_cricket.h"
 
 void TouchPointer::OnLateUpdate() {
-    const bool isWaiting = batter->isSlowingDownTime && !batter->swinging && !batter->triedShot;
+    const bool canSwing =
+        batter->ballStatus->state == BallState::Bowled && !batter->swinging && !batter->triedShot;
+    const Moment now = batter->isSlowingDownTime ? Moment::BallInReach : Moment::BallOnItsWay;
     const engine::Vec3 spot = engine::Flat(batter->Self().Position()) + engine::Heading(aim) * distance;
     const auto pixel = batter->camera->cam->WorldToScreen(spot);
-    marker->SetActive(isWaiting && pixel);
+    marker->SetActive(canSwing && now == moment && pixel);
     if (pixel) marker->SetLocalPosition(engine::Canvas::PositionAt(*pixel));
 }

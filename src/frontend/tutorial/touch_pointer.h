@@ -4,9 +4,12 @@
 
 class BatHit;
 
-/// Shows `marker` over a spot on the field for as long as the ball is waiting to be hit.
+/// Shows `marker` over a spot on the field for as long as it is time to touch it.
 class TouchPointer : public engine::Component {
 public:
+    enum class Moment { BallOnItsWay, BallInReach };
+
+    Moment moment = Moment::BallInReach;
     engine::Ref<BatHit> batter;
     /// A widget centred on its canvas.
     engine::Ref<engine::Object> marker;

@@ -135,7 +135,7 @@ void Tutorial::ShowShotsLeft() {
 
 void Tutorial::Complete() {
     hitShotText->text = "SUCCESS!";
-    // Runs scored in a lesson stay out of the player's records.
+    // Drops what the lesson's runs have added to the player's records since the last save.
     SaveLoad::Load();
     PlayerData::credits += kRewardCredits;
     SaveLoad::Save();

@@ -9,7 +9,9 @@ public:
     engine::Ref<MatchReferee> referee;
 
     void Trigger() override {
-        if (referee->ballStatus->state == BallState::Dead) referee->CountdownNextBall(0);
+        // The tutorial's ball is dead through the run-up too, and a finger must not call the bowler back.
+        if (referee->ballStatus->state == BallState::Dead && !referee->TakesReports())
+            referee->CountdownNextBall(0);
     }
     void OnUpdate() override {
         if (engine::Input::Touch().held) Trigger();

@@ -44,7 +44,7 @@ art::Node<> AddAdvice(Object& parent, std::string mark, std::string title, std::
 }
 
 /// A throbbing ring with a hand on it and a word beneath.
-void AddPointer(Object& hint, BatHit& batter, float aim, std::string word) {
+TouchPointer& AddPointer(Object& hint, BatHit& batter, float aim, std::string word) {
     auto marker = art::Box(hint, "pointer").At(kMiddle).Size(96, 96).Hidden();
     art::AddPulse(art::Shape(marker, art::kNight.WithAlpha(0.55f)).Round(48).Outline(kWhite, 5), 0.14f);
     auto hand = art::Heading(marker, art::icon::kTap, 60).Shadowed().Floating(kMiddle).Fit();
@@ -61,6 +61,7 @@ void AddPointer(Object& hint, BatHit& batter, float aim, std::string word) {
     pointer.batter = batter;
     pointer.marker = marker;
     pointer.aim = aim;
+    return pointer;
 }
 
 /// Between lessons: praise while a shot flies, and otherwise a word on what is coming.
@@ -104,6 +105,7 @@ void AddHints(Object& layer, Tutorial& tutorial) {
                                      "Slide your finger to aim. A full power bar sends the ball for six.");
     auto counter = hint(kCoverDrive, "LET GO NOW!", kLessons, "",
                         "The ball waits no longer. Hold as it is bowled, let go when it glows green.");
+    AddPointer(counter, *tutorial.batter, kCoverDrive, "HOLD").moment = TouchPointer::Moment::BallOnItsWay;
     tutorial.hitShotCounter = counter;
     tutorial.hitShotText = counter.Part("title");
 }
@@ -118,7 +120,7 @@ void AddRule(Object& row, const char* icon, std::string title, std::string text)
 Object& AddIntro(Object& root, Tutorial& tutorial) {
     const art::Popup intro(root, "LEARN TO BAT", 860);
     Link(intro.AddBack(), "Menu", Route::ByLoading);
-    intro.scrim.Tint(art::kNight.WithAlpha(0.45f));
+    intro.scrim.Tint(art::kNight.WithAlpha(0.6f));
     auto rules = art::Row(intro.body, 12);
     AddRule(rules, art::icon::kTarget, "AIM", "Touch the field where you want the ball to go.");
     AddRule(rules, art::icon::kBolt, "POWER", "Keep your finger down to hit it harder.");

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-/// Below the power bar, and clear of the batter's head in every view.
+/// Below the power bar.
 constexpr float kBannerTop = 84;
 constexpr float kBannerSeconds = 1.2f;
 
@@ -88,12 +88,19 @@ void AddScoringBanners(Object& layer, SummaryBar& bar, MatchReferee& referee) {
     wide.Say("WIDE BALL", 0.74f).Shadowed();
 }
 
+/// Between balls the camera is close on a player, so the banner heads his card and leaves him in view.
+Banner AddCardHeading(Object& parent, Color color) {
+    const Banner banner(parent, color, kSmall);
+    banner.root.At(kBottomLeft).Margin({kEdgeMargin + 8, kAboveStrip + kCardHeight + 10});
+    return banner;
+}
+
 void AddInterludeBanners(Object& layer, SummaryBar& bar, MatchReferee& referee) {
-    const Banner out(layer, kWicketColor, kMedium);
+    const Banner out = AddCardHeading(layer, kWicketColor);
     bar.summaryParent_Wickets = out.root;
     out.Say("OUT").Shadowed();
 
-    const Banner milestone(layer, art::kGold, kMedium);
+    const Banner milestone = AddCardHeading(layer, art::kGold);
     bar.summaryParent_Celebrate = milestone.root;
     milestone.Say(art::icon::kStar, 0.46f).Ink(art::kNight);
     bar.text_Celebrate = milestone.Say("").Ink(art::kNight);
@@ -101,8 +108,8 @@ void AddInterludeBanners(Object& layer, SummaryBar& bar, MatchReferee& referee) 
 
     auto newOver = art::Box(layer, "new over");
     bar.summaryParent_NewOver = newOver;
-    const Banner title(newOver, art::kControl, kMedium);
-    title.Say("NEW OVER", 0.74f);
+    const Banner title = AddCardHeading(newOver, art::kAccent);
+    title.Say("NEW OVER").Ink(art::kNight);
     title.root.Self().SetActive(true);
     AddBowlerCard(newOver, referee);
 }

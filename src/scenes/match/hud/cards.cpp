@@ -15,7 +15,7 @@ constexpr float kBesideFieldMap = 172;
 
 /// A caption at the lower left that slides in behind the side's badge. What it returns is a row.
 art::Node<> AddLowerThird(Object& parent, MatchReferee& referee, Side side) {
-    auto card = art::Row(parent, 20).At(kBottomLeft).Height(112).Margin({kEdgeMargin, kAboveStrip});
+    auto card = art::Row(parent, 20).At(kBottomLeft).Height(kCardHeight).Margin({kEdgeMargin, kAboveStrip});
     card.Tint(kGlass).Round(art::kRadius).Pad({0, 0, 24, 0});
     art::AddEntrance(card, {.offset = {-520, 0}, .delay = 0.1f, .seconds = 0.4f});
     AddSideBadge(card, referee, side, 80).Width(104).Round(art::kRadius);

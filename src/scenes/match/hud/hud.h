@@ -14,6 +14,7 @@ namespace scenes::hud {
 inline constexpr float kEdgeMargin = 24;
 /// The height at the foot of the screen that belongs to the score strip.
 inline constexpr float kAboveStrip = 124;
+inline constexpr float kCardHeight = 112;
 inline constexpr engine::Color kGlass = art::kNight.WithAlpha(0.88f);
 
 inline constexpr engine::Color kFourColor = art::kSky;

@@ -109,6 +109,7 @@ void AddQuitButton(Object& column, const MatchReferee& referee) {
 
 void FillMenu(const art::Popup& menu, Object& scorecard, MatchReferee& referee, Puse& resume) {
     menu.AddBack().Triggers(resume);
+    menu.footer.Hidden();
     if (!referee.practiceMode) AddMatchGoals(menu.body, referee);
     auto columns = art::Row(menu.body, 32);
 
