@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "driver/driver.h"
+#include "engine/scene/scene.h"
 #include "profile/profile_file.h"
 #include "profile/save_load.h"
 #include "support/sandbox.h"
@@ -35,5 +37,27 @@ void LoadHeavyProfile(benchmark::State& state) {
     if (!sandbox.log.empty()) state.SkipWithError(sandbox.log.front().c_str());
 }
 BENCHMARK(LoadHeavyProfile)->Unit(benchmark::kMillisecond);
+
+/// A scene must open within 100 ms. The folder holds twenty such profiles, and `button` is pressed at once.
+void OpenWithHeavyProfile(benchmark::State& state, const char* scene, const char* button = nullptr) {
+    test::Driver player;
+    const std::string bytes = platform::ReadFile(HeavyProfile());
+    platform::ReplaceFile(player.Folder() / "KXVBsavefile.kxvb", bytes);
+    for (int copy = 1; copy < 20; ++copy) platform::ReplaceFile(SaveLoad::DatedPath("BACKUP"), bytes);
+    player.Tap("back");
+    player.WaitForScene("Menu");
+    for (auto _ : state) {
+        engine::Scenes::Load(scene);
+        player.RunFrame();
+        player.RunFrame();
+        if (button) player.Tap(button);
+        benchmark::DoNotOptimize(player.Buttons());
+    }
+    if (!player.Exceptions().empty()) state.SkipWithError(player.Exceptions().front().c_str());
+}
+BENCHMARK_CAPTURE(OpenWithHeavyProfile, menu, "Menu")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWithHeavyProfile, achievements, "Profile", "achievements")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenWithHeavyProfile, save_files, "SaveFiles")->Unit(benchmark::kMillisecond);
 
 }  // namespace

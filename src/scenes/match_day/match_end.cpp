@@ -45,16 +45,32 @@ art::Node<engine::Text> ShowTotal(art::Node<engine::Text> label, bool credits) {
     return label;
 }
 
+/// A big award's words are too close in colour to its gold, silver or bronze plate to be read on it, so they
+/// stand on an inlay that suits them and the plate shows as a frame. Each new row scrolls into view.
+class RewardInlay : public engine::Component {
+public:
+    engine::Ref<engine::Text> words;
+
+    void OnCreate() override {
+        if (words->color.Luminance() < 0.5f) Self().Require<engine::Image>().color = kPaleBronze;
+        Self().GetInParent<engine::ScrollView>()->ScrollToEnd();
+    }
+
+private:
+    static constexpr engine::Color kPaleBronze = engine::Color::Hex(0xDDB08E);
+};
+
 void AddRewards(engine::Object& parent) {
     auto section = art::Section(parent, "Earned").Width(470);
     auto xp =
-        ShowTotal(art::Heading(section.Part<engine::Widget>("header"), "").Ink(art::kSky), /*credits=*/false);
+        ShowTotal(art::Heading(section.Part<engine::Widget>("header"), "", 30).Ink(art::kSky), /*credits=*/false);
 
     auto list = art::ScrollList(section).Gap(4).With<XPAchievementListDisplay>();
     list->showBothXPandCR = true;
-    auto row = art::ListRow(list).Height(38).Pad({12, 0}).Round(6).Hidden();
-    art::Label(row, "", 18).Bold().Fill();
-    art::Heading(row, "", 26);
+    auto row = art::ListRow(list).Height(38).Pad({10, 2, 2, 2}).Round(6).Hidden();
+    auto inlay = art::Shape(row, art::kRaised).Fill().Round(4).AsRow().Pad({8, 0, 10, 0}).With<RewardInlay>();
+    inlay->words = art::Label(inlay, "", 18).Bold().Fill();
+    art::Heading(inlay, "", 26);
     list->templateText = row;
 
     // It starts counting when it is shown, which is after the last row.

@@ -26,7 +26,7 @@ void AddTally(art::Node<Image> section, std::string tally) {
 }
 
 art::Node<engine::Button> AchievementRow(Object& list) {
-    auto row = art::ListButton(list, "achievement").Height(92).Gap(12).Pad({12, 6}).Hidden();
+    auto row = art::ListButton(list, "achievement").Height(96).Gap(12).Pad({12, 6}).Hidden();
     // There is nothing behind a row to open.
     row->SetEnabled(false);
     auto medal = art::Shape(row, art::kNight).Named("medal").Size(52, 52).Round(26);
@@ -67,7 +67,7 @@ void AddPlainListButton(Object& header) {
 art::Node<UITrophyObject> TrophyCard(Object& list) {
     auto card = art::ListRow(list).AsColumn().Gap(2).Pad(12).Hidden().With<UITrophyObject>();
     card.Gradient(art::kControl, art::kRaised);
-    auto shelf = art::Box(card).Height(120).Margin({0, 0, 0, 6});
+    auto shelf = art::Box(card).Size(240, 120).Margin({0, 0, 0, 6});
     art::Picture(shelf, "pictures/trophy.svg", 120);
     art::Picture(shelf, "", 52).Named("league").At(engine::kBottomLeft);
     card->teamLogo = art::Picture(shelf, "", 52).At(engine::kBottomRight);
@@ -84,9 +84,12 @@ void DressTrophy(Object& object, const Trophy& trophy) {
     card.Part("date")->text = SaveLoad::ShortDate(Trophy::ToSeconds(trophy.dateWon));
 }
 
-void AddNations(Object& parent, std::string title, bool played) {
+void AddNations(Object& parent, std::string title, std::string goal, bool played) {
     auto section = art::Section(parent, std::move(title)).Fill();
-    auto crests = art::Grid(section, 7, 6);
+    art::Label(section, std::move(goal), 17).Ink(art::kMuted);
+    auto crests =
+        art::Grid(section, 5, art::kSmallGap).MaxWidth(400).At(engine::kTop).Width(engine::Share(1));
+    art::Divider(section);
     auto names = art::Paragraph(art::ScrollList(section), "", 19).Ink(art::kInk).Centered();
     auto teams = names.With<GetCWCWinners>();
     teams->text = names;
@@ -129,8 +132,10 @@ Object& AddTrophiesTab(Object& parent) {
 
 Object& AddChampionshipTab(Object& parent) {
     auto columns = art::Row(parent);
-    AddNations(columns, "Nations played with", /*played=*/true);
-    AddNations(columns, "World titles won with", /*played=*/false);
+    AddNations(columns, "Globetrotter", "Play a World Championship match with each",
+               /*played=*/true);
+    AddNations(columns, "Champion of Champions", "Win the World Championship with each",
+               /*played=*/false);
     return columns;
 }
 

@@ -1,6 +1,9 @@
+#include <utility>
+
 #include "art/sounds.h"
 #include "art/ui/kit.h"
 #include "engine/base/strings.h"
+#include "engine/text/markup.h"
 #include "profile/apply_credit_code.h"
 #include "profile/displays/profile_labels.h"
 #include "profile/player_data.h"
@@ -12,6 +15,21 @@ namespace scenes {
 namespace {
 
 using engine::Object;
+
+/// Picks out what follows the colon of each line, once its label has been filled.
+class HighlightFigures : public engine::Component {
+public:
+    void OnLateUpdate() override {
+        std::string& text = Self().Require<engine::Text>().text;
+        if (text.empty()) return;
+        for (const std::string& line : engine::Split(engine::Trim(std::exchange(text, "")), '\n')) {
+            const size_t figure = line.find(':') + 1;
+            if (!text.empty()) text += '\n';
+            text += line.substr(0, figure) + "<b>" + engine::Colored(line.substr(figure), art::kInk) + "</b>";
+        }
+        SetEnabled(false);
+    }
+};
 
 Object& AddStatisticsTab(Object& parent) {
     const PlayerStats& stats = *PlayerData::statistics;
@@ -25,14 +43,12 @@ Object& AddStatisticsTab(Object& parent) {
         art::Stat(tile, caption, engine::Grouped(figure), 56).Ink(art::kAccent);
     }
 
-    auto lines = art::Paragraph(section, "").Fill().Pad({art::kSmallGap, 0});
+    auto book = art::Shape(section, art::kNight.WithAlpha(0.55f)).Fill().Round(art::kRadius).Pad({24, 12});
+    auto lines = art::Paragraph(book, "").Fill();
     lines->format.lineSpacing = 1.65f;
     lines.With<GetStatistics>()->text = lines;
-    if (stats.ToString().empty()) {
-        lines.Centered();
-    } else {
-        lines.Ink(art::kInk)->verticalAlign = engine::Align::Start;
-    }
+    lines.With<HighlightFigures>();
+    if (stats.ToString().empty()) lines.Centered();
     return section;
 }
 

@@ -29,7 +29,7 @@ int DoublingReward() {
 
 void WatchAdEarnCredit::OnCreate() {
     if (!KXAdvertisement::Instance) return;
-    if (crValueText) crValueText->text = fmt::format("+{} CR", DoublingReward());
+    OnUpdate();
     hasDoubled = false;
     if (IsVideoReady()) return;
 
@@ -39,6 +39,11 @@ void WatchAdEarnCredit::OnCreate() {
     } else {
         Self().SetActive(false);
     }
+}
+
+// An achievement's bonus can join the match's credits after the result screen has opened.
+void WatchAdEarnCredit::OnUpdate() {
+    if (crValueText && KXAdvertisement::Instance) crValueText->text = fmt::format("+{} CR", DoublingReward());
 }
 
 void WatchAdEarnCredit::Trigger25() {

@@ -26,6 +26,7 @@ public:
     static inline int& matchesTriggerPostGame = engine::PerRun(0);
 
     void OnCreate() override;
+    void OnUpdate() override;
 
     void Trigger25();
     void TriggerDoubleCR();
