@@ -62,8 +62,8 @@ private:
 
 void AddRewards(engine::Object& parent) {
     auto section = art::Section(parent, "Earned").Width(470);
-    auto xp =
-        ShowTotal(art::Heading(section.Part<engine::Widget>("header"), "", 30).Ink(art::kSky), /*credits=*/false);
+    auto xp = ShowTotal(art::Heading(section.Part<engine::Widget>("header"), "", 30).Ink(art::kSky),
+                        /*credits=*/false);
 
     auto list = art::ScrollList(section).Gap(4).With<XPAchievementListDisplay>();
     list->showBothXPandCR = true;
