@@ -60,7 +60,7 @@ SquadSelectionButtonsList& AddBattingOrder(engine::Object& parent, SetTeamsForMa
 void AddSwapColumn(engine::Object& parent, SquadSelectionButtonsList& list, const Match& match) {
     auto column = art::Column(parent, art::kSmallGap).Width(360);
     list.statsCard1 = AddStatsCard(column, CardFace::Batting);
-    auto between = art::Box(column).Fill();
+    auto between = art::Panel(column).AsStack().Pad(0).Fill();
     auto swap = art::SecondaryButton(between, "SWAP THESE TWO", "swap", art::icon::kSwap).At(engine::kMiddle);
     swap.OnClick(list, &SquadSelectionButtonsList::Swap)->interactable = !ChaseIsUnderWay(match);
     if (!swap->interactable) swap.Part("label")->text = "THE ORDER IS SET";

@@ -25,7 +25,7 @@ namespace {
 using namespace engine;
 
 /// On the outfield, clear of the pitch.
-const Vec3 kPodium{26, 0, -28};
+const Vec3 kPodium{14, 0, -30};
 
 /// Swings slowly to and fro in front of the podium.
 class Crane : public Component {
@@ -37,7 +37,7 @@ public:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override {
         seconds_ += Time::Delta();
-        Self().SetPosition(kPodium + Heading(kBearing + kSwingDegrees * std::sin(seconds_ / 4)) * distance +
+        Self().SetPosition(kPodium + Heading(180 + kSwingDegrees * std::sin(seconds_ / 4)) * distance +
                            kUp * kHeight);
         Self().LookAt(kPodium + kUp * kLookHeight);
         Self().SetRotation(AngleAxis(-pan, kUp) * Self().Rotation());
@@ -45,7 +45,6 @@ public:
 
 private:
     static constexpr float kSwingDegrees = 14;
-    static constexpr float kBearing = 180;
     static constexpr float kHeight = 1.7f;
     static constexpr float kLookHeight = 1.75f;
 
@@ -80,8 +79,11 @@ art::Kit AddCelebration(Scene& scene, float cameraDistance, float cameraPan) {
     const art::Kit kit = authored ? art::KitOf(*authored) : art::Kit{};
 
     scene.Add("booking").Add<ChampionsCelebrate>();
-    art::AddStadium(scene.Root(), art::Venue::Arena);
-    for (const int end : {-1, 1}) art::AddSightScreen(scene.Root(), end);
+    // Turned so that stands lie behind the headline, and not the big screen with its own lettering.
+    Object& ground = scene.Add("ground");
+    ground.SetLocalRotation(AngleAxis(-62, kUp));
+    art::AddStadium(ground, art::Venue::Arena);
+    for (const int end : {-1, 1}) art::AddSightScreen(ground, end);
     art::AddTrophy(scene.Add("podium", kPodium), kit.shirt);
     PickClosestFielder& captain = AddFieldingSide(scene.Root(), kit);
     captain.Self().Add<SetFielderKitsFromWinner>().captain = captain;
@@ -107,7 +109,7 @@ void AddWinnersCaption(Object& parent, const std::string& line) {
 
 std::string ResultOfFinal(const TournamentPool& pool) {
     const Match& final = *pool.groups.back()->matches.at(0);
-    return "Beat " + final.GetLoser()->ToString() + final.ToStringPost() + " in the final";
+    return "Champions, after beating " + final.GetLoser()->ToString() + final.ToStringPost();
 }
 
 /// The way back shows the final standings; the way on is the menu.

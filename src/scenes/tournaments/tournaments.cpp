@@ -33,9 +33,9 @@ void AddLeagueTile(engine::Object& grid, const League& league) {
     tile.OnClick([name = league.name] { OpenLeague(name); });
 
     auto top = art::Row(tile, 12).Fill();
-    art::Picture(top, league.logo).Size(engine::Share(0.38f), engine::kFill);
+    art::Picture(top, league.logo).Size(engine::Share(0.36f), engine::kFill);
     auto words = art::Column(top, 2).Fill().Justify(engine::Align::Center);
-    art::Heading(words, league.displayName, 32)->format.wrap = true;
+    art::Heading(words, league.displayName, 30)->format.wrap = true;
     art::Paragraph(words, league.tagline, 15)->format.lineSpacing = 1.25f;
     AddStanding(art::Row(tile, 8).Height(32), league);
 }
