@@ -55,6 +55,19 @@ protected:
     }
 };
 
+TEST_F(CareerJourney, QuittingAMatchAsksFirstAndLeadsBackToTheCareer) {
+    StartCareer();
+    player.Tap({"campaign", "match_0"});
+    WalkOut();
+    player.Tap({"pause", "quit"});
+    player.WaitForText("QUIT THE MATCH?");
+    player.PressKey(engine::Key::Escape);
+    player.Tap({"quit", "continue"});
+    player.WaitForScene("Campaign");
+    player.Tap({"campaign", "match_0"});
+    WalkOut();
+}
+
 TEST_F(CareerJourney, AWinAPackABuyoutAndASwapSurviveARestart) {
     StartCareer();
     player.Tap({"campaign", "match_0"});
