@@ -20,7 +20,7 @@ protected:
     double Play(Match::DifficultyMode difficulty, test::BattingStyle style) {
         double wins = 0;
         for (int i = 0; i < kChases; ++i) {
-            match = test::MirrorMatch(1 + i % 8, 10, difficulty);
+            match = test::MirrorMatch(1 + i, 10, difficulty);
             match->SetupFirstInning(FirstInning::GetTargetScore(*match, (i + 0.5f) / kChases), 5);
             Open();
             std::ranges::copy(player.Bat(style, 1000), std::back_inserter(balls));

@@ -20,6 +20,7 @@ protected:
         group->matches = {match};
         auto save = std::make_shared<TournamentSaveData>();
         save->tournament = std::make_shared<TournamentPool>();
+        save->hasSetData = true;
         save->tournament->name = "Cup";
         save->tournament->groups = {group};
         PlayerData::AddTournamentToSave(TournamentData::saveData = save);
@@ -131,6 +132,16 @@ TEST_F(Refereeing, ADecidedMatchEndsOnResumingWithAllItHadEarned) {
     for (const auto& entry : ledger) EXPECT_EQ(entry->matchUnique, ledger.back()->matchUnique);
 }
 
+TEST_F(Refereeing, ResumesAnOlderSaveThatOnlyCountedItsBalls) {
+    OpenChase(*match);
+    match->isMatchStarted = true;
+    match->chasingStats->ballsBowled = 14;
+    match->innings.clear();
+    Open();
+    EXPECT_EQ(Chase().GetBallsBowled(), 14);
+    EXPECT_THAT(test::Described(match->accumulatedXP), ElementsAre("Started match 2 0"));
+}
+
 TEST_F(Refereeing, StoresASeriesMatchInItsSeriesAndNotInTheTournament) {
     EnterTournament();
     match = test::MirrorMatch(2, 3, Match::DifficultyMode::Legend);
@@ -159,6 +170,22 @@ TEST_F(Refereeing, PracticeLeavesACompetitionsMatchAloneAndNobodyIsOut) {
     EXPECT_EQ(Card().wicketsFallen, 0);
     EXPECT_EQ(TournamentData::saveData->GetCurrentMatch(), match);
     EXPECT_FALSE(match->isMatchStarted);
+}
+
+TEST_F(Refereeing, AFixtureRunsFromTheSimulatedInningsToItsBookedResult) {
+    MatchData::match = match = test::MirrorMatch(1, 5, Match::DifficultyMode::Amateur);
+    EnterTournament();
+    engine::Scenes::Load("FirstInning");
+    player.WaitForText("from 30 balls");
+    EXPECT_TRUE(player.Shows("Need " + std::to_string(match->chaseTarget) + " runs"));
+    player.Tap("continue");
+    player.Bat(test::BattingStyle::Expert, 100);
+    player.Wait(1);
+
+    EXPECT_EQ(player.Scene(), "MatchEnd");
+    EXPECT_TRUE(match->isMatchComplete);
+    EXPECT_EQ(match->chasing->wins, 1);
+    EXPECT_EQ(PlayerData::statistics->overallRuns, match->chasingStats->CalculateTotalScore());
 }
 
 TEST_F(Refereeing, TheDebugTieLevelsTheScores) {

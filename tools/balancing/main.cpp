@@ -15,8 +15,8 @@ namespace {
 using Difficulty = Match::DifficultyMode;
 
 constexpr int kOvers = 10;
-/// The sides take turns, from the strongest nation to a middling one.
-constexpr int kNations = 10;
+/// The sides take turns, from the strongest nation to the weakest.
+constexpr int kNations = 16;
 constexpr const char* kResults[] = {".", "1", "2", "3", "4", "6", "wd", "bowled", "caught"};
 
 struct Tally {

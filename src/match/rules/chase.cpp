@@ -46,6 +46,9 @@ void OpenChase(Match& match) {
     if (match.isMatchStarted && match.chasingStats && match.defendingStats) {
         chase.chasingStats = match.chasingStats;
         chase.defendingStats = match.defendingStats;
+        // Older saves counted the balls and kept no record of each.
+        const int counted = std::min(match.chasingStats->ballsBowled, match.overs * kBallsPerOver);
+        while (chase.GetBallsBowled() < counted) chase.AddBallData({});
     }
     match.chasingStats = chase.chasingStats;
     match.defendingStats = chase.defendingStats;

@@ -70,8 +70,11 @@ void RecordChampionshipNation(const MatchAccount& account) {
 
 void RecordMatchStart(const MatchAccount& account) {
     Match& match = account.Played();
-    match.accumulatedXP.clear();
-    account.Book("Started match", ByDifficulty(match.difficulty, 1, 2, 3), 0);
+    const bool isNew = !std::exchange(match.isMatchStarted, true);
+    if (isNew) match.accumulatedXP.clear();
+    if (match.accumulatedXP.empty())
+        account.Book("Started match", ByDifficulty(match.difficulty, 1, 2, 3), 0);
+    if (!isNew) return;
     Announce("matchStart", "Started", match);
     KXAnalytics::CustomEvent("Match", {"Started", match.tournamentName, 1});
 }

@@ -5,7 +5,7 @@
 
 // What a whole match adds to the player's profile and tells the online services.
 
-/// Opens the XP list of a match that has not been played before.
+/// Marks the match started and opens its XP list. A resumed match keeps the list it has.
 void RecordMatchStart(const MatchAccount& account);
 
 /// Decides the match, updates statistics, leaderboards and achievements, and closes the account. The profile

@@ -57,13 +57,11 @@ void MatchReferee::Trigger() {
     OpenChase(match);
     account_.emplace(MatchData::match);
     ChooseSides();
-    if (match.isMatchStarted) {
+    if (match.isMatchStarted)
         CheckEndOfMatch();
-    } else {
-        match.isMatchStarted = true;
+    else
         teamBowling->Reset();
-        RecordMatchStart(*account_);
-    }
+    RecordMatchStart(*account_);
     lastOverComplete_ = LegalBalls() / kBallsPerOver * kBallsPerOver;
     SetUpFirstBall();
     SaveCurrentMatchProgress();

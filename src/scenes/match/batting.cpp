@@ -19,7 +19,7 @@ const Vec3 kSweetSpot{0, 0.55f, motion::kBatterMark.z - motion::kContactAhead};
 constexpr float kHitSpotX[] = {-0.55f, 0.55f, -0.1f, 0.25f};
 
 /// What the bat can get to, around the hit spot.
-const Vec3 kReach{4.4f, 3, 1.7f};
+const Vec3 kReach{4.6f, 3, 1.7f};
 /// How much of that lies in front of the hit spot. A swing that is in time meets the ball as it comes in
 /// here, so this is the difficulty dial: the further out, the wider a timing window it takes to middle the
 /// ball.
@@ -46,13 +46,16 @@ void AddStriker(Object& root, MatchReferee& referee, BatHit& bat) {
 }
 
 BatterWalkOut& AddWalker(Object& root, const char* name, const char* clip) {
+    // The camera looks at his object, so that is at his chest.
+    constexpr float kChest = 1.3f;
     // Below the grass until he is called for.
     Object& object = root.AddChild(name, -10.f * kUp);
     auto& walker = object.Add<BatterWalkOut>();
     walker.speed = motion::kWalkSpeed;
-    walker.walkingStartPosition = root.AddChild("walk start", {-1.2f, 0, motion::kBatterMark.z - 1});
+    walker.walkingStartPosition = root.AddChild("walk start", {-1.2f, kChest, motion::kBatterMark.z - 1});
 
     const art::FigureParts figure = art::AddRunner(object, {});
+    figure.model.SetLocalPosition(-kChest * kUp);
     figure.model.SetLocalRotation(AngleAxis(-90, kUp));
     figure.clips.Play(clip);
     walker.kitName = figure.kitName;

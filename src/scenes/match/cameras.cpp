@@ -20,8 +20,8 @@ void AddCameras(Object& root, MatchReferee& referee) {
     camera.bowling = view("bowling", {0, 7.2f, -27}, {0, 0, 5});
     camera.afterBowl = view("after the shot", {0, 32, -50}, {0, 0, 0});
     camera.behindBatter = view("behind the batter", {0, 4.9f, 18}, {0, 0, 4});
-    camera.outWalk = view("walking off", {-11, 1.7f, 3}, {-3, 1, 11});
-    camera.celebrate = view("celebrating", {-12, 1.5f, 5}, {-3, 1, 11});
+    camera.outWalk = view("walking off", {-10, 1.9f, 4}, {-3, 1, 11});
+    camera.celebrate = view("celebrating", {-10, 1.6f, 6}, {-3, 1, 11});
     referee.camera = referee.batter->camera = camera;
 }
 

@@ -1,5 +1,6 @@
 #include "art/sounds.h"
 #include "art/stadium/props.h"
+#include "art/ui/kit.h"
 #include "match/field/ground/field_triggers.h"
 #include "match/field/ground/stumps.h"
 #include "scenes/match/pieces.h"
@@ -11,17 +12,19 @@ namespace plan = art::plan;
 
 namespace {
 
-constexpr float kStumpMass = 22;
-constexpr float kBailMass = 14;
+constexpr float kStumpMass = 45;
+constexpr float kBailMass = 16;
 constexpr float kBailHeight = plan::kStumpHeight + art::kBailRadius;
 /// How far a bail must move to count as dislodged.
 constexpr float kBailPlay = 0.015f;
 /// From middle stump to where a ball is out of the batter's reach.
-constexpr float kWideLine = 2.0f;
+constexpr float kWideLine = 2.1f;
 
 Collider& AddPiece(Object& object, StumpsReset& rig, Vec3 size, float mass) {
     auto& body = object.Add<RigidBody>();
     body.mass = mass;
+    // Or they would skid out of every picture.
+    body.drag = 1.6f;
     body.angularDrag = 1;
     rig.stumps.emplace_back(body);
     auto& solid = object.Add<Collider>(Shape::Box(size));
@@ -70,15 +73,26 @@ StumpsParent& AddStumps(Object& root, MatchReferee& referee, float z) {
     return set;
 }
 
+void FrameInset(Camera& camera) {
+    const auto [corner, size] = camera.viewport;
+    const Vec2 anchor = corner / (1.f - size);
+    auto frame = art::Shape(art::Layer(camera.Self(), "inset"), kClear)
+                     .At({anchor.x, anchor.y})
+                     .Size(Share(size.x), Share(size.y))
+                     .Outline(kWhite, 3);
+    art::Chip(frame, "STUMP CAM").At(kBottomLeft).Margin(art::kSmallGap);
+}
+
 void AddStumpCamera(Object& root, MatchReferee& referee) {
-    Object& lens = root.AddChild("stump camera", {-2.6f, 0.7f, plan::kStumpsZ + 2.2f});
-    lens.LookAt({0, 0.6f, plan::kStumpsZ});
+    Object& lens = root.AddChild("stump camera", {-4.2f, 1, plan::kStumpsZ - 1.2f});
+    lens.LookAt({0, 0.8f, plan::kStumpsZ});
     lens.SetActive(false);
     auto& camera = lens.Add<Camera>();
     camera.isMain = false;
     camera.order = 1;
-    camera.fieldOfView = 36;
+    camera.fieldOfView = 38;
     camera.viewport = {{0.72f, 0.17f}, {0.26f, 0.28f}};
+    FrameInset(camera);
 
     Object& volume = root.AddChild("stump camera volume", {0, plan::kStumpHeight / 2, plan::kStumpsZ - 0.2f});
     AddTrigger(volume, Shape::Box({2 * plan::kStumpSpacing + 0.1f, plan::kStumpHeight, 0.2f}));

@@ -42,7 +42,7 @@ void PickClosestFielder::Reset(Vec3 facePosition) {
     size_t next = 0;
     for (const auto& figure : figures_) {
         if (IsOrdinary(figure))
-            figure->Reset(facePosition, others.at(next++));
+            figure->Reset(facePosition, next < others.size() ? others[next++] : nullptr);
         else
             figure->Reset(facePosition,
                           figure == bowler ? bowling : side.GetPlayerFromID(side.info->keeperID));
