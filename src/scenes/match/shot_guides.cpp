@@ -88,9 +88,11 @@ void AddBattingHint(Object& root, MatchReferee& referee) {
                        .Pad({20, 8})
                        .Tint(art::kNight.WithAlpha(0.82f))
                        .Round(art::kRadius);
+    // It makes way for each ball's banner, and goes for good with the first runs.
     referee.onResult.Subscribe(hint, [&hint](const BallData& ball) {
-        if (ball.result == BallData::BallResult::Runs) hint.SetActive(false);
+        ball.result == BallData::BallResult::Runs ? hint.Destroy() : hint.SetActive(false);
     });
+    referee.onNextBall.Subscribe(hint, [&hint] { hint.SetActive(true); });
 }
 
 }  // namespace scenes

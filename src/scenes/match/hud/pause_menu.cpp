@@ -94,7 +94,10 @@ void AddDifficultyButton(Object& column, MatchReferee& referee) {
 
 void AddQuitButton(Object& column, const MatchReferee& referee) {
     auto quit = art::DangerButton(column, "QUIT", "quit", art::icon::kSignOut);
-    if (referee.practiceMode) return void(Link(quit, "Menu", Route::ByLoading));
+    if (referee.practiceMode) {
+        Link(quit, "Menu", Route::ByLoading);
+        return;
+    }
 
     quit.OnClick([leave = Ref(quit.Self().Add<GoToTournamentOverview>())] {
         // Fixtures and scenarios are saved after every ball, so only a career match is lost by leaving.

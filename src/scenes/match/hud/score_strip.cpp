@@ -48,6 +48,16 @@ art::Node<Text> AddFigure(Object& row, std::string caption) {
     return figure;
 }
 
+/// The runs to win, or in a Test, which is not always won by runs, the target.
+void AddChaseFigure(Object& block, MatchReferee& referee, LiveScore& live) {
+    live.runsToWin = AddFigure(block, "TO WIN").Ink(art::kAccent);
+    HideIn(Match::MatchType::TestMatch, live.runsToWin->Self());
+    auto target = AddFigure(block, "TARGET").Ink(art::kAccent);
+    HideIn(Match::MatchType::LimitedOvers, target);
+    referee.onStarted.Subscribe(*target,
+                                [target] { target->text = std::to_string(MatchData::match->chaseTarget); });
+}
+
 void AddScore(Object& strip, MatchReferee& referee, LiveScore& live) {
     TeamBatting& batting = *referee.teamScore;
     auto block = art::Row(strip, 4).Gradient(art::kControl, art::kRaised).Slant(art::kSlant).Pad({20, 0});
@@ -63,15 +73,11 @@ void AddScore(Object& strip, MatchReferee& referee, LiveScore& live) {
     batting.scoreboard_score =
         total.Gradient(art::kInk, art::kPaper.Shaded(0.86f)).Slant(art::kSlant).Pad({16, 0});
 
-    // The nets' target is only there to be out of reach, and a Test is not always won by runs.
+    // The nets' target is only there to be out of reach.
     if (referee.practiceMode)
-        return void(AddFigure(block, "NETS").Ink(art::kAccent)->text = art::icon::kTarget);
-    live.runsToWin = AddFigure(block, "TO WIN").Ink(art::kAccent);
-    HideIn(Match::MatchType::TestMatch, live.runsToWin->Self());
-    auto target = AddFigure(block, "TARGET").Ink(art::kAccent);
-    HideIn(Match::MatchType::LimitedOvers, target);
-    referee.onStarted.Subscribe(*target,
-                                [target] { target->text = std::to_string(MatchData::match->chaseTarget); });
+        AddFigure(block, "NETS").Ink(art::kAccent)->text = art::icon::kTarget;
+    else
+        AddChaseFigure(block, referee, live);
 }
 
 struct BallMark {
@@ -150,9 +156,9 @@ void AddMatchTag(Object& layer, MatchReferee& referee) {
     tag.Margin({kEdgeMargin + art::kTargetSize + 12, kEdgeMargin});
     tag.Tint(kGlass).Round(art::kRadius);
     art::Icon(tag, art::icon::kDot, 11, art::kBad);
-    if (referee.practiceMode) return void(art::Heading(tag, "PRACTICE", 22));
+    auto target = art::Heading(tag, referee.practiceMode ? "PRACTICE" : "", 22);
+    if (referee.practiceMode) return;
 
-    auto target = art::Heading(tag, "", 22);
     referee.onStarted.Subscribe(
         *tag, [target] { target->text = fmt::format("TARGET {}", MatchData::match->chaseTarget); });
     auto overs = AddTagCell(tag);
