@@ -16,6 +16,13 @@ public:
     /// Missing members keep their defaults and unknown ones are ignored; a value of the wrong kind throws.
     static std::shared_ptr<QN::Career> FromJson(std::string_view json);
 
+    static void WriteToJsonFile(const std::string& filePath, const QN::Career& career) {
+        WriteToFile(filePath, ToJson(career));
+    }
+    static std::shared_ptr<QN::Career> ReadFromJsonFile(const std::string& filePath) {
+        return FromJson(ReadFromFile(filePath));
+    }
+
     static void WriteToFile(const std::string& filePath, std::string_view json);
     static std::string ReadFromFile(const std::string& filePath);
 };

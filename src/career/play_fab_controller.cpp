@@ -19,7 +19,7 @@ using platform::BackendError;
 using platform::Inventory;
 using Self = PlayFabController;
 
-struct Session {
+struct State {
     Self::Callback<> onCompleteAction;
     Self::Callback<std::string> onFailAction;
     std::map<std::string, Self::StorePackData> storeData;
@@ -29,7 +29,7 @@ struct Session {
     bool inventoryIsFailing = false;
 };
 
-Session& session = engine::PerRun<Session>();
+State& state = engine::PerRun<State>();
 
 platform::Backend& Service() {
     return platform::Use<platform::Backend>();
@@ -68,8 +68,8 @@ void SignInFailed(const BackendError& error) {
     const std::string details = DetailsText(error);
     Debug::LogError(fmt::format("PLAYFAB: error {} : {} : {} : {}", error.httpStatus, error.CodeName(),
                                 error.message, details));
-    CallIfSet(session.onFailAction, fmt::format("Error {}: {}\n{}\n{}", error.httpStatus, error.CodeName(),
-                                                error.message, details));
+    CallIfSet(state.onFailAction, fmt::format("Error {}: {}\n{}\n{}", error.httpStatus, error.CodeName(),
+                                              error.message, details));
 }
 
 int Balance(const Inventory& inventory, const char* code) {
@@ -89,22 +89,21 @@ int64_t NextUnitTime(const Inventory& inventory, const char* code) {
 }
 
 void ReadInventory(const Inventory& inventory) {
-    session.inventoryIsFailing = false;
+    state.inventoryIsFailing = false;
     const int gold = Balance(inventory, Self::GoldCode);
     const int tickets = Balance(inventory, Self::TicketsCode);
-    CallIfSet(session.onGetCurrencyData, Balance(inventory, Self::FreePackCode), gold, tickets);
-    CallIfSet(session.onGetGoldData, Self::GoldData{gold, NextUnitTime(inventory, Self::FreePackCode),
-                                                    NextUnitTime(inventory, Self::PremiumPackCode),
-                                                    NextUnitTime(inventory, Self::AdGoldPackCode)});
-    CallIfSet(session.onGetTicketData,
-              Self::TicketData{tickets, RechargeMaximum(inventory, Self::TicketsCode),
-                               NextUnitTime(inventory, Self::TicketsCode)});
+    CallIfSet(state.onGetCurrencyData, Balance(inventory, Self::FreePackCode), gold, tickets);
+    CallIfSet(state.onGetGoldData, Self::GoldData{gold, NextUnitTime(inventory, Self::FreePackCode),
+                                                  NextUnitTime(inventory, Self::PremiumPackCode),
+                                                  NextUnitTime(inventory, Self::AdGoldPackCode)});
+    CallIfSet(state.onGetTicketData, Self::TicketData{tickets, RechargeMaximum(inventory, Self::TicketsCode),
+                                                      NextUnitTime(inventory, Self::TicketsCode)});
 }
 
 void InventoryFailed(const BackendError& error) {
     // Screens read the inventory whenever a dialog above them closes; a dialog each time would trap the
     // player.
-    if (std::exchange(session.inventoryIsFailing, true))
+    if (std::exchange(state.inventoryIsFailing, true))
         Log(error);
     else
         Self::OnApiCallError(error);
@@ -126,11 +125,11 @@ platform::Purchase AtStorePrice(const std::string& itemID, const char* currencyC
 }  // namespace
 
 void PlayFabController::SignIn(Callback<> onComplete, Callback<std::string> onFail) {
-    session.onCompleteAction = std::move(onComplete);
-    session.onFailAction = std::move(onFail);
+    state.onCompleteAction = std::move(onComplete);
+    state.onFailAction = std::move(onFail);
     const auto signedIn = [] {
         isAuthenticated = true;
-        CallIfSet(session.onCompleteAction);
+        CallIfSet(state.onCompleteAction);
     };
     Service().SignIn(platform::Deployment().Text("backend.titleId"), platform::DeviceId(), signedIn,
                      SignInFailed);
@@ -148,15 +147,15 @@ void PlayFabController::GetCatalog(Callback<std::vector<platform::CatalogItem>> 
 void PlayFabController::GetStoreItems(const std::string& storeID, Callback<StorePackData> onLoaded) {
     if (!isAuthenticated) return;
     const auto loaded = [=](const std::vector<platform::StoreItem>& items) {
-        CallIfSet(onLoaded, session.storeData[storeID] = {storeID, items});
+        CallIfSet(onLoaded, state.storeData[storeID] = {storeID, items});
     };
     Service().GetStore(catalogID, storeID, loaded, OnApiCallError);
 }
 
 int PlayFabController::GetStoreItemPrice(const std::string& itemID, const std::string& currencyCode,
                                          const std::string& storeID) {
-    const auto store = session.storeData.find(storeID);
-    if (store == session.storeData.end()) return -1;
+    const auto store = state.storeData.find(storeID);
+    if (store == state.storeData.end()) return -1;
     for (const platform::StoreItem& item : store->second.data) {
         if (item.itemId == itemID && item.virtualPrices.contains(currencyCode))
             return static_cast<int>(item.virtualPrices.at(currencyCode));
@@ -169,17 +168,17 @@ void PlayFabController::GetInventory() {
 }
 
 void PlayFabController::GetTicketData(Callback<TicketData> onData) {
-    session.onGetTicketData = std::move(onData);
+    state.onGetTicketData = std::move(onData);
     GetInventory();
 }
 
 void PlayFabController::GetGoldData(Callback<GoldData> onData) {
-    session.onGetGoldData = std::move(onData);
+    state.onGetGoldData = std::move(onData);
     GetInventory();
 }
 
 void PlayFabController::GetCurrencyData(Callback<int, int, int> onData) {
-    session.onGetCurrencyData = std::move(onData);
+    state.onGetCurrencyData = std::move(onData);
     GetInventory();
 }
 

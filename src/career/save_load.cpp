@@ -68,7 +68,7 @@ std::shared_ptr<Career> SaveLoad::LoadLatestCareer() {
     const CampaignData& table = CampaignData::BuiltIn();
     for (const std::string& file : saveFiles) {
         try {
-            auto career = JsonSerializeClass::FromJson(JsonSerializeClass::ReadFromFile(file));
+            auto career = JsonSerializeClass::ReadFromJsonFile(file);
             RequirePlayable(career->campaign, table);
             return career;
         } catch (const std::exception& error) {
@@ -87,7 +87,8 @@ bool SaveLoad::SaveCareer(const Career* career) {
     if (!career) return false;
     const platform::Path file = CareerFile(career->name);
     std::string json = JsonSerializeClass::ToJson(*career);
-    if (json != lastSavedJson_ || !platform::FileExists(file)) JsonSerializeClass::WriteToFile(file, json);
+    if (json != lastSavedJson_ || !platform::FileExists(file))
+        JsonSerializeClass::WriteToJsonFile(file, *career);
     lastSavedJson_ = std::move(json);
     return true;
 }

@@ -56,8 +56,7 @@ protected:
     void Pick(const char* card) { player.Tap({card, "card", "continue"}); }
 
     std::shared_ptr<Career> Saved() const {
-        return JsonSerializeClass::FromJson(
-            JsonSerializeClass::ReadFromFile(player.Folder() / "ZEZE_career001.arx"));
+        return JsonSerializeClass::ReadFromJsonFile(player.Folder() / "ZEZE_career001.arx");
     }
     int SavedTokens() const {
         int total = 0;

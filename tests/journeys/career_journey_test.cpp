@@ -1,10 +1,11 @@
+#include "engine/ui/widget_queries.h"
 #include "journeys/journey.h"
 
 namespace test {
 namespace {
 
 using testing::Contains;
-using testing::StartsWith;
+using testing::Not;
 
 class CareerJourney : public Journey {
 protected:
@@ -48,6 +49,22 @@ protected:
         return won;
     }
 
+    void RefreshUntilOffered(const std::string& pack) {
+        player.WaitForButton("pack_5");
+        for (int advert = 0; advert < 5 && !player.CanTap(pack); ++advert) {
+            player.Tap({"refresh", "COLLECT REWARD"});
+            player.Wait(1);
+        }
+    }
+
+    std::string NameOn(const std::string& card) {
+        player.WaitForButton(card);
+        for (const auto& button : engine::ReachableButtons()) {
+            if (button.name == card) return button.label;
+        }
+        return "";
+    }
+
     std::vector<std::string> SquadScreen() {
         player.WaitForText("FIRST ELEVEN");
         player.Wait(2);
@@ -80,21 +97,38 @@ TEST_F(CareerJourney, AWinAPackABuyoutAndASwapSurviveARestart) {
     player.Tap({"continue", "continue"});
     player.WaitForButton("match_1");
 
-    player.Tap(
-        {"buy_gold", "gold_premium", "gold_free", "back", "back", "free_agents", "Bronze", "continue"});
-    player.Tap({"card_1", "card", "continue", "squad", "token_0"});
+    player.Tap({"buy_gold", "gold_premium", "gold_free", "back", "back", "free_agents"});
+    RefreshUntilOffered("Bronze");
+    player.Tap({"Bronze", "continue", "card_1", "card", "continue", "squad"});
+    const std::string newcomer = NameOn("token_0");
+    player.Tap("token_0");
     player.WaitForText("FAST TRACK");
-    player.Tap({"continue", "player_5"});
-    const auto preview = player.Texts();
     player.Tap("continue");
+    const std::string leaver = NameOn("player_5");
+    player.Tap({"player_5", "continue"});
     const auto squad = SquadScreen();
-    EXPECT_THAT(preview, Contains(StartsWith("+")));
-    EXPECT_FALSE(player.Shows("3/3"));
+    EXPECT_THAT(squad, Contains(newcomer));
+    EXPECT_THAT(squad, Not(Contains("3/3")));
+    EXPECT_THAT(squad, Not(Contains(leaver)));
 
     RestartIntoCareer();
     player.WaitForText("Match 2");
     player.Tap("squad");
     EXPECT_EQ(SquadScreen(), squad);
+}
+
+TEST_F(CareerJourney, ACasualPlayerFinishesTheFirstSeasonWithoutWaitingForTickets) {
+    StartCareer();
+    player.Tap("campaign");
+    for (int played = 0; !player.Shows("SEASON COMPLETE"); ++played) {
+        ASSERT_LT(played, 20) << "that is all the tickets a new player has";
+        player.Tap("NEXT MATCH");
+        Play(BattingStyle::Casual);
+        player.Tap("back");
+        player.Wait(1);
+    }
+    player.Tap("continue");
+    player.WaitForText("SEASON 02");
 }
 
 TEST_F(CareerJourney, ALostChallengeCostsATicketWhichTheShopReplaces) {

@@ -61,7 +61,7 @@ void Menu_ConfirmPlayMatch::Play() {
     if (!CC::Current().HasEnoughTicketsToPlayMatch(cm_)) return Show(panelTicketsRequired);
 
     // The tickets are charged when the result is reported.
-    System().ClosePopup(*this, MenuSystem::Exit::AtOnce, MenuSystem::Beneath::Focus);
+    System().ClosePopupMenu(*this, MenuSystem::Exit::AtOnce, MenuSystem::Beneath::Focus);
     Campaign::ForgetFixture();
     (Campaign::IsCampaignMatch(cm_) ? Campaign::currentMatch : DailyChallengeSystem::currentMatch) = cm_;
     Flow().AM_StartNewMatch(cm_);

@@ -68,7 +68,7 @@ void Menu_SwapTokenPlayer::DoPlayerSwap(const DCricketer& chosen) {
     CC::Campaign().SwapPlayer(*tokenCricketer_, chosen);
     CC::Save();
     art::PlayEffect(art::Sound::Chime);
-    System().ClosePopup(*this, MenuSystem::Exit::Slide, MenuSystem::Beneath::Reopen);
+    System().ClosePopupMenu(*this, MenuSystem::Exit::Slide, MenuSystem::Beneath::Reopen);
 }
 
 }  // namespace QN

@@ -210,7 +210,7 @@ void MenuSystemController::ShowLoadingServer(const std::string& heading) {
 
 void MenuSystemController::CloseLoadingServer() {
     if (auto* popup = menuSystem->Find<Menu_LoadingServer>())
-        menuSystem->ClosePopup(*popup, MenuSystem::Exit::AtOnce, MenuSystem::Beneath::Focus);
+        menuSystem->ClosePopupMenu(*popup, MenuSystem::Exit::AtOnce, MenuSystem::Beneath::Focus);
 }
 
 void MenuSystemController::ShowProblem(const std::string& heading, const std::string& description) {

@@ -143,7 +143,7 @@ void Menu_FastTrackTokens::BuyPlayer() {
         for (int i = 0; i < missing; ++i) CC::Campaign().squad.AddPlayerToken(wanted->index);
         CC::Current().WithdrawGold(fastTrackPrice_);
         CC::Save();
-        System().ClosePopup(*this, MenuSystem::Exit::AtOnce, MenuSystem::Beneath::Focus);
+        System().ClosePopupMenu(*this, MenuSystem::Exit::AtOnce, MenuSystem::Beneath::Focus);
         Flow().PopupTokenSwap(*wanted);
     };
     PlayFabController::BuyoutPlayer(*cricketer_, counts_.Missing(), Guard(answered));

@@ -35,6 +35,10 @@ void UI_GoldPackButton::ShowOffer() {
         txtWhenHow->text = interactable ? "WATCH AD" : "MORE ADS SOON";
     else
         txtWhenHow->text = "CLAIM!";
+
+    const Look& look = interactable ? readyLook : waitingLook;
+    txtWhenHow->color = look.ink;
+    txtWhenHow->Self().Require<engine::Image>().color = look.plate;
 }
 
 void UI_GoldPackButton::AfterWatchAd(bool success) {

@@ -11,8 +11,14 @@
 /// A pack that is claimed with a tap or with an advert, once its time has come. It counts down by itself.
 class UI_GoldPackButton : public engine::Button {
 public:
+    struct Look {
+        engine::Color plate, ink;
+    };
+
     engine::Ref<engine::Text> txtGoldAmount;
+    /// On a plate, which wears one of the two looks.
     engine::Ref<engine::Text> txtWhenHow;
+    Look readyLook, waitingLook;
 
     /// `timeWhenUnlock` is `QN::kNoneComing` for a pack that is ready now.
     void Setup(int gold, int64_t timeWhenUnlock, bool isAdEnabled, std::function<void()> onPurchased);

@@ -18,7 +18,7 @@ art::Node<UI_TeamInfo> ClubPanel(Object& parent) {
     club->txtName = art::Heading(club, "", 36).Centered();
     club->stars = art::Stars(club, 0, 5, 22).All<engine::Image>();
     auto ratings = CentredRow(club, 12).Margin({0, 6, 0, 0});
-    club->overall = art::Rating(ratings, "", 44).Tint(art::kAccent);
+    club->overall = art::Rating(ratings, "", 44);
     auto skills = art::Column(ratings, 0).Fit();
     club->ovrBat = art::Heading(skills, "", 25).Ink(art::kMuted);
     club->ovrBowl = art::Heading(skills, "", 25).Ink(art::kMuted);
@@ -69,7 +69,7 @@ void AddChooseTeam(Object& menus) {
     page.menu->isRememberedInHistory = false;
     Link(page.AddBack(), "Menu");
 
-    auto columns = art::Row(page.body).Fill();
+    auto columns = art::Row(page.body).Fill().MaxHeight(620);
     auto club = art::Tile<QN::UI_ButtonTeamSelect>(art::Grid(columns, 4).Fill(), "club", {}).Fill().Hidden();
     club.Pad({14, 22, 14, 8}).Justify(engine::Align::Center);
     club->imgTeam = club.Part<engine::Image>("picture");
@@ -103,10 +103,10 @@ QN::MenuGroup& AddHome(Object& menus) {
     page.AddMenuBack();
     // Its back button leaves the scene, so it shows even with nothing below in the history.
     home.previousScreenFallback = home;
-    home.backgroundTeamLogo = Watermark(page.root);
 
-    auto map = art::Row(page.body).Fill();
+    auto map = art::Row(page.body).Fill().MaxHeight(440);
     home.teamInfo = ClubPanel(map).Fill(1.15f);
+    home.backgroundTeamLogo = Watermark(home.teamInfo->Self());
     home.nodeCampaign = MapNode(map, "campaign", "pictures/trophy.svg", 0x1D5BD8);
     home.nodeSquad = MapNode(map, "squad", "pictures/career/squad.svg", 0x12876A);
     home.nodeFreeAgents = MapNode(map, "free_agents", "pictures/packs/gold.svg", 0x6C3BD1);

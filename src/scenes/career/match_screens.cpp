@@ -20,7 +20,7 @@ Node<engine::Image> TileState(Object& tile, Color color) {
 }
 
 Node<QN::UI_MatchGridButton> MatchTile(Object& grid) {
-    auto tile = art::Box(grid, "match").Width(216).MaxHeight(480).Hidden().With<QN::UI_MatchGridButton>();
+    auto tile = art::Box(grid, "match").Width(216).Hidden().With<QN::UI_MatchGridButton>();
     tile->dimsWhenDisabled = false;
 
     auto locked = TileState(tile, art::kRaised).Opacity(0.85f);
@@ -104,7 +104,7 @@ void AddCampaign(Object& menus, QN::MenuGroup& home) {
     menu.btnPrevSeason = art::IconButton(season, icon::kBack, "previous_season");
     menu.btnNextSeason = art::IconButton(season, icon::kNext, "next_season");
 
-    auto matches = art::ScrollList(page.body).AsRow().Gap(14).Margin(0).Pad({0, 0, 0, 14});
+    auto matches = art::ScrollList(page.body).AsRow().Gap(14).Margin(0).Pad({0, 0, 0, 14}).MaxHeight(480);
     menu.gridMatches = matches;
     menu.prototypeMatchButton = MatchTile(matches);
 
@@ -210,7 +210,7 @@ void AddSeasonComplete(Object& menus) {
     auto hero = art::Column(stage, 4).At(engine::kMiddle);
     art::Picture(hero, "pictures/trophy.svg", 320);
     art::Heading(hero, "SEASON COMPLETE!", 100).Centered().Shadowed();
-    art::Label(hero, "Twelve wins. Stronger sides and richer prizes await.", 24).Centered();
+    art::Label(hero, "All twelve matches won. Well played!", 24).Centered();
     stage->hero = hero;
     stage->pieces = 140;
     stage->reach = 720;

@@ -103,15 +103,16 @@ Node<UI_TeamInfo> TeamStrip(Object& parent) {
     art::Spacer(strip);
     strip->ovrBat = art::Heading(strip, "", 28).Ink(art::kMuted);
     strip->ovrBowl = art::Heading(strip, "", 28).Ink(art::kMuted).Margin({8, 0});
-    strip->overall = art::Rating(strip, "", 40).Tint(art::kAccent);
+    strip->overall = art::Rating(strip, "", 40);
     return strip;
 }
 
-Node<UI_TeamInfo> Watermark(Object& screen) {
-    auto crest =
-        art::Picture(screen, "", 620).Floating(engine::kMiddleRight).Opacity(0.07f).With<UI_TeamInfo>();
+Node<UI_TeamInfo> Watermark(Object& panel) {
+    auto window = art::Box(panel, "watermark").Floating(engine::kMiddle).Fill().Clipped();
+    auto crest = art::Picture(window, "", 230).Opacity(0.08f).With<UI_TeamInfo>();
+    crest.Self().SetLocalScale(engine::Vec3{1.5f});
     crest->logo = crest.Plate();
-    crest.Self().SetSiblingIndex(0);
+    window.Self().SetSiblingIndex(0);
     return crest;
 }
 
@@ -129,10 +130,9 @@ Node<engine::Image> OfferFace(Object& parent, std::string name, Color color) {
     return face.AsColumn().Gap(art::kSmallGap).Pad(16);
 }
 
-Node<engine::Text> CallToAction(Object& parent, std::string text, bool isBright) {
+Node<engine::Text> CallToAction(Object& parent, std::string text) {
     auto label = art::Heading(parent, std::move(text), 30).Centered().Height(50).Margin({6, 0});
-    label.Tint(isBright ? art::kAccent : art::kControl).Round(6).Slant(art::kSlant);
-    return label.Ink(isBright ? art::kNight : art::kInk);
+    return label.Tint(art::kAccent).Ink(art::kNight).Round(6).Slant(art::kSlant);
 }
 
 Node<> CentredRow(Object& parent, float gap) {

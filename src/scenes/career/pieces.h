@@ -23,8 +23,8 @@ art::Node<> TokenCards(engine::Object& parent, int columns, float cardWidth, flo
 
 /// Crest, name, stars and ratings in one line.
 art::Node<UI_TeamInfo> TeamStrip(engine::Object& parent);
-/// The crest, large and faint, behind a screen.
-art::Node<UI_TeamInfo> Watermark(engine::Object& screen);
+/// The crest, large and faint, behind what a panel holds.
+art::Node<UI_TeamInfo> Watermark(engine::Object& panel);
 
 /// A figure after its picture. The node is the figure; its parent is the pair.
 art::Node<engine::Text> Amount(engine::Object& parent, std::string picture, float size,
@@ -32,7 +32,7 @@ art::Node<engine::Text> Amount(engine::Object& parent, std::string picture, floa
 /// A tall button in a colour, laid out as a column.
 art::Node<engine::Image> OfferFace(engine::Object& parent, std::string name, engine::Color color);
 /// A button-like label at the foot of an offer.
-art::Node<engine::Text> CallToAction(engine::Object& parent, std::string text, bool isBright = true);
+art::Node<engine::Text> CallToAction(engine::Object& parent, std::string text);
 /// A row whose children gather in the middle.
 art::Node<> CentredRow(engine::Object& parent, float gap = art::kGap);
 

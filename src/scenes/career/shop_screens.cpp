@@ -73,6 +73,10 @@ Node<Button> ShopOffer(Object& shelf, std::string name, std::string title, const
     art::Picture(offer, "pictures/career/" + picture + ".svg");
     offer->txtGoldAmount = art::Heading(offer, "", 60).Centered();
     offer->txtWhenHow = CallToAction(offer, "");
+    // A countdown must stay legible, so only its label shows that the pack is not ready.
+    offer->dimsWhenDisabled = false;
+    offer->readyLook = {art::kAccent, art::kNight};
+    offer->waitingLook = {art::kNight, art::kInk};
     return offer;
 }
 

@@ -69,10 +69,11 @@ void AddSquad(Object& menus, QN::MenuGroup& home) {
     QN::Menu_Squad& menu = *page.menu;
     page.AddMenuBack();
     menu.previousScreenFallback = home;
-    menu.backgroundTeamLogo = Watermark(page.root);
 
     page.body.Justify(engine::Align::Center).Gap(12).MaxWidth(1200);
-    menu.teamInfo = TeamStrip(art::Panel(page.body).Pad({16, 8}));
+    auto banner = art::Panel(page.body).Pad({16, 8});
+    menu.teamInfo = TeamStrip(banner);
+    menu.backgroundTeamLogo = Watermark(banner);
     auto columns = art::Row(page.body, 12);
     menu.squad = SquadCards(art::Section(columns, "FIRST ELEVEN").Pad(14).Fill(), 6, kCardWidth, 6);
     menu.tokenCardParent = TokenCards(art::Section(columns, "PLAYER TOKENS").Pad(14), 3, kCardWidth, 6);

@@ -85,7 +85,7 @@ bool MenuGroup::IsCurrent() const {
 }
 
 void MenuGroup::Dismiss() {
-    System().ClosePopup(*this, MenuSystem::Exit::Slide, MenuSystem::Beneath::Focus);
+    System().ClosePopupMenu(*this, MenuSystem::Exit::Slide, MenuSystem::Beneath::Focus);
 }
 
 engine::Vec3 MenuGroup::DirectionOfTravel() const {

@@ -28,7 +28,7 @@ void MenuSystem::GoToMenu(MenuGroup& menu, const Parameters& parameters) {
     const Menus popups(FirstPopup(), menuStack_.cend());
     if (MenuGroup* screen = CurrentScreen(); screen && screen != current) screen->CloseAnim({});
     SlideOut(*current, [this, &menu, parameters, popups] {
-        for (const auto& popup : popups) ClosePopup(*popup, Exit::AtOnce, Beneath::Leave);
+        for (const auto& popup : popups) ClosePopupMenu(*popup, Exit::AtOnce, Beneath::Leave);
         OpenBeneathPopups(menu, parameters);
     });
 }
@@ -61,7 +61,7 @@ void MenuSystem::OpenPopup(MenuGroup& popup, const Parameters& parameters) {
 void MenuSystem::GoToPreviousMenu() {
     MenuGroup* current = currentMenu();
     if (!current) return;
-    if (current->isPopupMenu) return ClosePopup(*current, Exit::Slide, Beneath::Focus);
+    if (current->isPopupMenu) return ClosePopupMenu(*current, Exit::Slide, Beneath::Focus);
     if (!prevMenu() && !current->previousScreenFallback)
         return Debug::LogError("prevmenu is missing and there's no fallback for " + current->Self().name);
 
@@ -81,20 +81,20 @@ void MenuSystem::CloseCurrentMenu() {
     if (!current->isRememberedInHistory) menuStack_.pop_back();
 }
 
-void MenuSystem::ClosePopup(MenuGroup& popup, Exit exit, Beneath beneath) {
+void MenuSystem::ClosePopupMenu(MenuGroup& popup, Exit exit, Beneath beneath) {
     if (std::ranges::find(menuStack_, &popup, &engine::Ref<MenuGroup>::Get) == menuStack_.end()) return;
     if (exit == Exit::Slide) {
         return SlideOut(popup, [this, &popup, beneath] {
-            if (popup.IsLeaving()) ClosePopup(popup, Exit::AtOnce, beneath);
+            if (popup.IsLeaving()) ClosePopupMenu(popup, Exit::AtOnce, beneath);
         });
     }
 
     const bool wasCurrent = currentMenu() == &popup;
     popup.Close();
     std::erase(menuStack_, &popup);
-    if (!currentMenu()) return;
-    if (beneath == Beneath::Reopen && wasCurrent) currentMenu()->Open({});
-    if (beneath == Beneath::Focus && wasCurrent) currentMenu()->Focus();
+    if (!wasCurrent || !currentMenu()) return;
+    if (beneath == Beneath::Reopen) currentMenu()->Open({});
+    if (beneath == Beneath::Focus) currentMenu()->Focus();
 }
 
 void MenuSystem::Trigger() {

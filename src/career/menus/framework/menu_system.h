@@ -40,7 +40,7 @@ public:
     void GoToPreviousMenu();
     void CloseCurrentMenu();
     /// Wherever it is in the history; nothing when it is not.
-    void ClosePopup(MenuGroup& popup, Exit exit, Beneath beneath);
+    void ClosePopupMenu(MenuGroup& popup, Exit exit, Beneath beneath);
 
     /// Shows the system with its first menu.
     void Trigger() override;
