@@ -14,6 +14,7 @@
 namespace {
 
 constexpr char kThankYouCode[] = "THNX-4PLA-YING";
+constexpr float kThankYouSeconds = 5;
 constexpr int kRetryFrames = 5;
 
 }  // namespace
@@ -71,6 +72,8 @@ void SetupPlayerData::RedeemThankYouCode() {
     kestbar->ShowDialogueBox("THANKS FOR UPDATING!",
                              fmt::format("HERE'S {} CR FOR STICKING WITH THE GAME!", reward),
                              /*showCRButton=*/false);
+    // Good news need not hold up the start.
+    kestbar->AfterReal(kThankYouSeconds, [bar = kestbar] { bar->HideDialogueBox(); });
     PlayerData::credits += reward;
     SaveLoad::Save();
 }

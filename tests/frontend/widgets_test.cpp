@@ -28,7 +28,7 @@ TEST_F(SharedWidgets, DialogRunsItsActionOnceAndOnlyWhenAffirmed) {
     Kestbar& bar = scenes::AddDialogBox(screen);
     int runs = 0;
     bar.ShowDialogueBox("Head", "Words", true);
-    EXPECT_THAT(finger.WithinReach(), ElementsAre("back", "get_credits"));
+    EXPECT_THAT(finger.WithinReach(), ElementsAre("back", "get_credits", "continue"));
 
     bar.ShowDialogueBox("Head", "Words", false, [&] { ++runs; });
     EXPECT_THAT(finger.WithinReach(), ElementsAre("back", "continue"));
@@ -46,7 +46,7 @@ TEST_F(SharedWidgets, DialogRaisedByTheAffirmativeActionStaysUp) {
     Kestbar& bar = scenes::AddDialogBox(screen);
     bar.ShowDialogueBox("First", "", false, [&] { bar.ShowDialogueBox("Second", "", false, [] {}); });
     finger.Tap("continue");
-    EXPECT_THAT(engine::VisibleTexts(), ElementsAre("Second", "CLOSE", "OK"));
+    EXPECT_THAT(engine::VisibleTexts(), ElementsAre("Second", "OK"));
 }
 
 TEST_F(SharedWidgets, StatsCardFillsEitherItsFlatOrItsSolidTexts) {

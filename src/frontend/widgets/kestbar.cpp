@@ -9,6 +9,7 @@ void Kestbar::ShowDialogueBox(std::string headerText, std::string dialogText, bo
                               std::function<void()> actionHideDialog) {
     onHideDialogBox = std::move(actionHideDialog);
     affirmativeButton->Self().SetActive(onHideDialogBox != nullptr);
+    if (acknowledgeButton) acknowledgeButton->SetActive(onHideDialogBox == nullptr);
     dialogBox->SetActive(true);
     header->text = std::move(headerText);
     dialog->text = std::move(dialogText);

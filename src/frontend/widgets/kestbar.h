@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::Object> dialogBox;
     engine::Ref<engine::Button> getCRButton;
     engine::Ref<engine::Button> affirmativeButton;
+    /// Optional: stands in for the affirmative button when there is nothing to affirm.
+    engine::Ref<engine::Object> acknowledgeButton;
     engine::Ref<engine::Text> profileName;  ///< optional
     std::function<void()> onHideDialogBox;
 

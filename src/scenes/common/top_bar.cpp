@@ -33,13 +33,15 @@ Kestbar& AddDialogBox(engine::Object& parent) {
     bar.dialogBox = popup.root;
     bar.header = popup.title;
     bar.dialog = art::Paragraph(popup.body, "", 23).Margin({0, 0, 0, 8});
-    art::SecondaryButton(popup.footer, "CLOSE", "back").OnClick(bar, &Kestbar::HideDialogueBox);
+    popup.AddBack().OnClick(bar, &Kestbar::HideDialogueBox);
     bar.getCRButton = art::SecondaryButton(popup.footer, "GET CR", "get_credits", art::icon::kCoins)
                           .OnClick(bar, &Kestbar::HideDialogueBox)
                           .Hidden();
     OfferFreeCredits(*bar.getCRButton);
     bar.affirmativeButton =
         art::PrimaryButton(popup.footer, "OK").OnClick(bar, &Kestbar::Affirmative).Hidden();
+    bar.acknowledgeButton =
+        art::PrimaryButton(popup.footer, "OK").OnClick(bar, &Kestbar::HideDialogueBox).Hidden();
     return bar;
 }
 
