@@ -13,10 +13,14 @@ struct Kit {
     engine::Color trim = engine::Color::Hex(0xFFC629);
     engine::Color lettering = engine::kWhite;
     bool isWomens = false;
+    /// Whites are worn under caps and helmets of the trim's colour.
+    bool isWhites = false;
 
     bool operator==(const Kit&) const = default;
 };
 
 Kit KitOf(const Team& team);
+/// For a Test match: cream, trimmed with the side's colour.
+Kit WhitesOf(const Team& team);
 
 }  // namespace art

@@ -38,13 +38,12 @@ std::optional<int> BallsAsked(const ConditionSet& set) {
     return least;
 }
 
-int WicketsLeft(const Match& match) {
+int WicketsAllowed(const ConditionSet& lose) {
     int allowed = kAllOut;
-    for (const auto& condition : match.loseConditions->Get()) {
+    for (const auto& condition : lose.Get()) {
         if (condition->type == Type::WicketsLost) allowed = std::min(allowed, condition->value);
     }
-    const Inning* chase = ChaseOf(match);
-    return std::max(allowed - (chase ? chase->chasingStats->wicketsFallen : 0), 0);
+    return allowed;
 }
 
 std::string BowlerLimit(const Match& match, const Condition& condition) {
@@ -76,10 +75,14 @@ int BallsLeft(const Match& match) {
     return std::max(balls - (chase ? chase->GetBallsBowled() : 0), 0);
 }
 
+bool IsSurvival(const Match& match) {
+    return BallsAsked(*match.winConditions).has_value();
+}
+
 std::string Objective(const Match& match) {
     const int runs = RunsNeeded(match);
     const std::string balls = Counted(BallsLeft(match), "ball");
-    if (!BallsAsked(*match.winConditions)) return Counted(runs, "run") + " from " + balls;
+    if (!IsSurvival(match)) return Counted(runs, "run") + " from " + balls;
     return "Survive " + balls + (runs > 0 ? ", score " + Counted(runs, "run") : "");
 }
 
@@ -97,7 +100,10 @@ std::string Limits(const Match& match) {
         }
     }
     if (!batters.empty()) Append(limits, ", ", batters + " must stay in");
-    Append(limits, ", ", Counted(WicketsLeft(match), "wicket") + " left");
+    // Beside a stricter limit, the ten wickets of any innings go without saying.
+    const int allowed = WicketsAllowed(lose);
+    const int fallen = ChaseOf(match) ? ChaseOf(match)->chasingStats->wicketsFallen : 0;
+    if (limits.empty() || allowed < kAllOut) Append(limits, ", ", Counted(allowed - fallen, "wicket") + " left");
     return limits;
 }
 

@@ -12,6 +12,9 @@ int RunsNeeded(const Match& match);
 /// Until the overs run out or a condition stops play.
 int BallsLeft(const Match& match);
 
+/// Whether the match is won by staying in for a number of balls.
+bool IsSurvival(const Match& match);
+
 /// "24 runs from 18 balls", "Survive 12 balls".
 std::string Objective(const Match& match);
 /// What would lose the match meanwhile: "Garland must stay in, 3 wickets left".

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "competitions/scenarios/situation.h"
 #include "match/rules/team_batting.h"
 #include "match/rules/team_bowling.h"
 
@@ -41,6 +42,7 @@ void LiveScore::ShowNextBall() {
 void LiveScore::Show(int ballNumber) {
     const Match& match = referee->Account().Played();
     onOverChanged.Raise(OverOf(*match.GetInning(), ballNumber));
+    if (ballsLeft) ballsLeft->text = std::to_string(situation::BallsLeft(match));
     if (runsToWin)
         runsToWin->text =
             std::to_string(std::max(match.chaseTarget - match.chasingStats->CalculateTotalScore(), 0));

@@ -12,7 +12,7 @@ class LiveScore : public engine::Component {
 public:
     engine::Ref<MatchReferee> referee;
     /// Optional.
-    engine::Ref<engine::Text> runsToWin;
+    engine::Ref<engine::Text> runsToWin, ballsLeft;
     /// Given the deliveries of the over, oldest first.
     engine::Event<std::span<const std::shared_ptr<BallData>>> onOverChanged;
 

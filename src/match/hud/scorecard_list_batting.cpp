@@ -12,10 +12,10 @@ void BatterCardScoreboard::SetPlayer(std::string n, std::string how, std::string
     index->text = std::move(ind);
 }
 
-// After the tenth wicket the pair still names someone: the last man out, or a substitute who never came in.
+// After the tenth wicket the striker's place still names someone: the last man out, or a substitute who never
+// came in. A dismissal on the card proves nothing, since a scenario's batters are all given one.
 bool ScorecardListBatting::IsNotOut(const BattingStats& card, int batterIndex) {
-    const bool atCrease = batterIndex == card.notOut[0] || batterIndex == card.notOut[1];
-    return atCrease && batterIndex < TeamInfo::kPlayersInSide && !card.batters.at(batterIndex)->wicketTaker;
+    return batterIndex == card.notOut[1] || (batterIndex == card.notOut[0] && card.wicketsFallen < kAllOut);
 }
 
 std::string ScorecardListBatting::HowOut(const BattingStats& card, int batterIndex) {

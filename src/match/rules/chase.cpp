@@ -24,6 +24,11 @@ bool HasAny(const std::shared_ptr<ConditionSet>& set) {
     return set && !set->conditions.empty();
 }
 
+/// The last ball of a rearguard has not been survived if it took the wicket that loses the match.
+bool FellAtTheLast(const Inning& chase) {
+    return !chase.balls.empty() && chase.balls.back()->result == BallData::BallResult::Wicket;
+}
+
 }  // namespace
 
 std::shared_ptr<Match> MakePracticeMatch() {
@@ -63,7 +68,7 @@ Verdict JudgeChase(const Match& match) {
                 .useOldSystem = true};
 
     const bool lost = match.ConditionCheck(match.loseConditions);
-    const bool won = match.ConditionCheck(match.winConditions);
+    const bool won = match.ConditionCheck(match.winConditions) && !(lost && FellAtTheLast(chase));
     // Whatever the conditions say, nobody is left to bat after ten wickets.
     return {ballsAreUp || lost || won || isAllOut, lost, won};
 }

@@ -12,8 +12,10 @@ engine::Collider& AddTrigger(engine::Object& object, engine::Shape shape, uint16
 
 void WearKit(engine::Object& object, MatchReferee& referee, std::shared_ptr<Team> MatchReferee::*side) {
     referee.onStarted.Subscribe(object, [&object, &referee, side] {
+        const Team& team = *(referee.*side);
+        const bool isTest = referee.Account().Played().type == Match::MatchType::TestMatch;
         for (auto* figure : object.GetAllInChildren<art::Figure>())
-            figure->kit = art::KitOf(*(referee.*side));
+            figure->kit = isTest ? art::WhitesOf(team) : art::KitOf(team);
     });
 }
 

@@ -99,9 +99,7 @@ art::Node<UI_StarredMatchDetails> AddDetails(engine::Object& parent) {
     auto state = art::Column(details, 4).Fill(0.95f).Justify(Align::Center);
     AddScoreLine(state, details->cpuTeam, details->cpuScores);
     AddScoreLine(state, details->myTeam, details->myScores);
-    art::Caption(state, "TO WIN").Margin({0, 14, 0, -4});
-    details->objective = art::Heading(state, "", 40).Ink(art::kAccent);
-    details->limits = art::Paragraph(state, "", 17).Ink(art::kInk);
+    AddTerms(state, *details).Margin({0, 14, 0, 0});
 
     art::Divider(details);
     AddGoalList(details, *details).Fill(1.15f).Justify(Align::Center);

@@ -36,7 +36,7 @@ std::vector<Color> BodyPalette(Outfit outfit, const Kit& kit, int playerId) {
     set(Paint::Beard, beard);
     set(Paint::Lips, skin * Color{0.72f, 0.5f, 0.5f});
     set(Paint::Sleeve, hasLongSleeves ? kit.shirt.Shaded(0.9f) : skin);
-    set(Paint::Headgear, kit.shirt.Shaded(0.72f));
+    set(Paint::Headgear, (kit.isWhites ? kit.trim : kit.shirt).Shaded(0.72f));
     set(Paint::Pads, Mix(kit.shirt, engine::kWhite, 0.22f));
     set(Paint::Shoes, Color::Hex(0xF4F4F0));
     set(Paint::Willow, Color::Hex(0xF2DCA8));

@@ -2,14 +2,17 @@
 
 #include "career/campaign.h"
 #include "competitions/go_to_tournament_overview.h"
+#include "competitions/scenarios/situation.h"
 #include "frontend/navigation/menu_select.h"
 #include "frontend/navigation/trigger_script.h"
+#include "frontend/pause/pause_menu_vital_stats.h"
 #include "frontend/pause/puse.h"
 #include "match/field/camera/camera_cricket.h"
 #include "match/rules/team_batting.h"
 #include "scenes/common/scorecard.h"
 #include "scenes/links.h"
 #include "scenes/match/hud/hud.h"
+#include "scenes/scenarios/goals.h"
 #include "scenes/settings/settings.h"
 
 namespace scenes::hud {
@@ -61,7 +64,11 @@ std::string ScoreLine(const Match& match) {
     return fmt::format("{}  ({})", score, BallData::ConvertOvers(match.GetInning()->GetBallsBowled()));
 }
 
-/// What the player is playing for, under the menu's title. A scenario's star goals belong here too.
+std::string StillNeeded(const Match& match) {
+    return SeqData::PlayedScenario() ? situation::Objective(match) : TeamBatting::ToWinText(match, /*asRates=*/false);
+}
+
+/// What the player is playing for, under the menu's title.
 void AddMatchGoals(Object& column, MatchReferee& referee) {
     auto row = art::ListRow(column).Tint(art::kNight.WithAlpha(0.6f));
     auto crest = art::Picture(row, "", 44).At(kMiddle);
@@ -72,8 +79,9 @@ void AddMatchGoals(Object& column, MatchReferee& referee) {
         crest->picture = referee.battingTeam->logoSprite;
         side->text = match.chasing->team->name;
         score->text = ScoreLine(match);
-        needed->text = TeamBatting::ToWinText(match, /*asRates=*/false);
+        needed->text = StillNeeded(match);
     });
+    column.Add<PauseMenu_VitalStats>().det = AddGoalStrip(column, 36).Hidden();
 }
 
 /// The match takes the new angle up at its next change of view.
@@ -146,7 +154,7 @@ void FillScorecard(const art::Popup& sheet, Object& menu, MatchReferee& referee,
         title->text = match.chasing->team->name;
         total->text = ScoreLine(match);
         const std::string needed =
-            referee.practiceMode ? "" : TeamBatting::ToWinText(match, /*asRates=*/false);
+            referee.practiceMode ? "" : StillNeeded(match);
         summary->text = fmt::format("EXTRAS {}{}{}", match.chasingStats->extras,
                                     needed.empty() ? "" : "  \u2022  ", needed);
     });

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "competitions/sequence_matches_data.h"
 #include "match/hud/live_score.h"
 #include "match/hud/match_labels.h"
+#include "match/hud/scenario_lines.h"
 #include "match/rules/team_batting.h"
 #include "match/rules/team_bowling.h"
 #include "scenes/match/hud/hud.h"
@@ -49,13 +51,11 @@ art::Node<Text> AddFigure(Object& row, std::string caption) {
 }
 
 /// The runs to win, or in a Test, which is not always won by runs, the target.
-void AddChaseFigure(Object& block, MatchReferee& referee, LiveScore& live) {
+void AddChaseFigure(Object& block, LiveScore& live) {
     live.runsToWin = AddFigure(block, "TO WIN").Ink(art::kAccent);
     HideIn(Match::MatchType::TestMatch, live.runsToWin->Self());
-    auto target = AddFigure(block, "TARGET").Ink(art::kAccent);
-    HideIn(Match::MatchType::LimitedOvers, target);
-    referee.onStarted.Subscribe(*target,
-                                [target] { target->text = std::to_string(MatchData::match->chaseTarget); });
+    live.ballsLeft = AddFigure(block, "BALLS LEFT").Ink(art::kAccent);
+    HideIn(Match::MatchType::LimitedOvers, live.ballsLeft->Self());
 }
 
 void AddScore(Object& strip, MatchReferee& referee, LiveScore& live) {
@@ -77,7 +77,7 @@ void AddScore(Object& strip, MatchReferee& referee, LiveScore& live) {
     if (referee.practiceMode)
         AddFigure(block, "NETS").Ink(art::kAccent)->text = art::icon::kTarget;
     else
-        AddChaseFigure(block, referee, live);
+        AddChaseFigure(block, live);
 }
 
 struct BallMark {
@@ -117,8 +117,14 @@ void AddBowler(Object& strip, TeamBowling& bowling, LiveScore& live) {
 }
 
 void AddEquation(Object& column, TeamBatting& batting) {
-    auto tab = art::Heading(column, "", 24).Centered().Ink(art::kNight).Tint(art::kAccent);
-    batting.scoreboard_ToWin = tab.Size(330, 29).Pad({16, 0}).Slant(art::kSlant).At(kBottom);
+    auto tabs = art::Row(column, 0).Height(29).Justify(Align::Center);
+    auto tab = art::Heading(tabs, "", 24).Centered().Ink(art::kNight).Tint(art::kAccent);
+    batting.scoreboard_ToWin = tab.Width(330).Pad({16, 0}).Slant(art::kSlant);
+    if (!SeqData::PlayedScenario()) return;
+
+    auto lines = tabs.With<ScenarioLines>();
+    lines->toWin = tab;
+    lines->limits = art::Heading(tabs, "", 24).Tint(kGlass).Pad({20, 0}).Slant(art::kSlant);
 }
 
 art::Node<Text> AddTagCell(Object& row) {
@@ -156,11 +162,13 @@ void AddMatchTag(Object& layer, MatchReferee& referee) {
     tag.Margin({kEdgeMargin + art::kTargetSize + 12, kEdgeMargin});
     tag.Tint(kGlass).Round(art::kRadius);
     art::Icon(tag, art::icon::kDot, 11, art::kBad);
-    auto target = art::Heading(tag, referee.practiceMode ? "PRACTICE" : "", 22);
+    auto heading = art::Heading(tag, referee.practiceMode ? "PRACTICE" : "", 22);
     if (referee.practiceMode) return;
 
-    referee.onStarted.Subscribe(
-        *tag, [target] { target->text = fmt::format("TARGET {}", MatchData::match->chaseTarget); });
+    referee.onStarted.Subscribe(*tag, [heading] {
+        const StarredMatch* scenario = SeqData::PlayedScenario();
+        heading->text = scenario ? scenario->name : fmt::format("TARGET {}", MatchData::match->chaseTarget);
+    });
     auto overs = AddTagCell(tag);
     overs.With<GetMatchOvers>()->txt = overs;
     HideIn(Match::MatchType::TestMatch, overs);
