@@ -51,7 +51,8 @@ TEST_F(ScenarioReader, TheLastConditionOnRunsSetsTheTarget) {
         int target;
     } cases[] = {
         {R"([{"type": "ChaseTarget", "value": 150}, {"type": "BeatOtherTeamScore"}])", 190},
-        {R"([{"type": "BeatOtherTeamScore"}, {"type": "ChaseTarget", "value": 150}, {"type": "OversUp"}])", 150},
+        {R"([{"type": "BeatOtherTeamScore"}, {"type": "ChaseTarget", "value": 150}, {"type": "OversUp"}])",
+         150},
         {R"([{"type": "LastBalls", "value": 12}])", 0},
     };
     for (const auto& c : cases)
@@ -77,12 +78,18 @@ TEST_F(ScenarioReader, AFaultNamesTheSeriesTheMatchAndItself) {
         {R"({"innings": [{"wicketsFallen": -1}, {"notOut": [0, 1]}]})", "wickets fallen"},
     };
     for (const auto& c : cases) {
-        const auto text = test::SeriesText({test::ScenarioText("sound"), test::ScenarioText("faulty", c.changes)});
+        const auto text =
+            test::SeriesText({test::ScenarioText("sound"), test::ScenarioText("faulty", c.changes)});
         EXPECT_THAT([&] { ReadSeries(text); },
-                    ThrowsMessage<DataError>(AllOf(HasSubstr("Subcontinent"), HasSubstr("faulty"), HasSubstr(c.fault))));
+                    ThrowsMessage<DataError>(
+                        AllOf(HasSubstr("Subcontinent"), HasSubstr("faulty"), HasSubstr(c.fault))));
     }
     for (const char* text : {"", "{\"name\": ", "[1]"})
-        EXPECT_THAT([&] { ReadSeries({"torn.json", text}); }, ThrowsMessage<DataError>(HasSubstr("torn.json")));
+        EXPECT_THAT(
+            [&] {
+                ReadSeries({"torn.json", text});
+            },
+            ThrowsMessage<DataError>(HasSubstr("torn.json")));
 }
 
 TEST_F(ScenarioReader, TheTermsArePutIntoWords) {
@@ -110,8 +117,10 @@ TEST_F(ScenarioReader, TheTermsArePutIntoWords) {
 TEST_F(ScenarioReader, ARearguardIsLostToAWicketOffItsLastBall) {
     for (const bool isOut : {false, true}) {
         const auto match = Scenario(R"({"winConditions": [{"type": "LastBalls", "value": 1}],
-                                        "loseConditions": [{"type": "WicketsLost", "value": 2}]})")->match;
-        match->GetInning()->AddBallData({.result = isOut ? BallData::BallResult::Wicket : BallData::BallResult::Dot});
+                                        "loseConditions": [{"type": "WicketsLost", "value": 2}]})")
+                               ->match;
+        match->GetInning()->AddBallData(
+            {.result = isOut ? BallData::BallResult::Wicket : BallData::BallResult::Dot});
         match->chasingStats->wicketsFallen += isOut;
         const Verdict verdict = JudgeChase(*match);
         match->CompleteMatchOutcome(1, verdict.lostMatch, verdict.wonMatch, verdict.useOldSystem);
@@ -144,7 +153,8 @@ TEST_F(ShippedScenarios, UseEveryKindOfGoalAndCondition) {
 TEST_F(ShippedScenarios, BeginUndecidedWithNobodyOnACardTwice) {
     const auto areDistinct = [](const auto& entries) {
         std::set<int> ids;
-        return std::ranges::all_of(entries, [&](const auto& e) { return ids.insert(e->myCricketer->id).second; });
+        return std::ranges::all_of(entries,
+                                   [&](const auto& e) { return ids.insert(e->myCricketer->id).second; });
     };
     for (const AuthoredSeries& series : all) {
         for (const auto& starred : series.matches) {
@@ -155,7 +165,8 @@ TEST_F(ShippedScenarios, BeginUndecidedWithNobodyOnACardTwice) {
             // The next man in is found from the wickets that have fallen.
             EXPECT_EQ(std::ranges::max(match.chasingStats->notOut), match.chasingStats->wicketsFallen + 1);
             for (const auto& innings : match.innings)
-                EXPECT_TRUE(areDistinct(innings->chasingStats->batters) && areDistinct(innings->defendingStats->bowlers));
+                EXPECT_TRUE(areDistinct(innings->chasingStats->batters) &&
+                            areDistinct(innings->defendingStats->bowlers));
         }
     }
 }

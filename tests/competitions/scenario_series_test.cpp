@@ -29,7 +29,8 @@ struct Series : testing::Test {
         engine::Object& row = stage.Add();
         engine::Object& pattern = row.AddChild("node");
         auto& node = pattern.Add<UI_Subcontinent_MatchCircle>();
-        for (auto* text : {&node.title, &node.subtitle, &node.needStars}) *text = pattern.AddChild("").Add<engine::Text>();
+        for (auto* text : {&node.title, &node.subtitle, &node.needStars})
+            *text = pattern.AddChild("").Add<engine::Text>();
         for (auto* image : {&node.teamSprite, &node.otherTeamSprite, &node.padlock})
             *image = pattern.AddChild("").Add<engine::Image>();
         node.matchDetails = stage.Make<UI_StarredMatchDetails>();
@@ -45,7 +46,9 @@ struct Series : testing::Test {
         screen.dataFile = text;
         screen.LoadData();
     }
-    void OpenTwoMatches() { Open(SeriesText({ScenarioText("one"), ScenarioText("two", R"({"starsRequired": 2})")})); }
+    void OpenTwoMatches() {
+        Open(SeriesText({ScenarioText("one"), ScenarioText("two", R"({"starsRequired": 2})")}));
+    }
 
     /// Plays a match to its result screen: the striker adds `runs` and `wickets` more fall.
     void Finish(int index, Outcome outcome, int runs, int wickets) {
@@ -99,7 +102,8 @@ TEST_F(Series, AGoalIsMetAtItsThresholdAndMissedJustPastIt) {
 }
 
 TEST_F(Series, APlayerGoalThatNamesNoBatterOfTheCardIsNotMet) {
-    Open(SeriesText({ScenarioText("one", R"({"starGoals": [{"type": "PlayerBalls", "value": 99, "secondaryValue": 23},
+    Open(SeriesText(
+        {ScenarioText("one", R"({"starGoals": [{"type": "PlayerBalls", "value": 99, "secondaryValue": 23},
                                                            {"type": "PlayerScore", "secondaryValue": 9000}]})")}));
     Finish(0, Outcome::Chasing, 10, 0);
     EXPECT_EQ(Saved().starsEarned, 0);
@@ -110,8 +114,11 @@ TEST_F(Series, OnlyAWinEarnsStarsAndTheGoalsOfSeveralWinsAddUp) {
     const struct {
         Outcome outcome;
         int runs, wickets, stars;
-    } attempts[] = {{Outcome::Defending, 10, 0, 0}, {Outcome::Tie, 10, 0, 0},     {Outcome::Chasing, 10, 3, 2},
-                    {Outcome::Chasing, 0, 3, 2},    {Outcome::Chasing, 0, 0, 3}};
+    } attempts[] = {{Outcome::Defending, 10, 0, 0},
+                    {Outcome::Tie, 10, 0, 0},
+                    {Outcome::Chasing, 10, 3, 2},
+                    {Outcome::Chasing, 0, 3, 2},
+                    {Outcome::Chasing, 0, 0, 3}};
     for (const auto& attempt : attempts) {
         Finish(0, attempt.outcome, attempt.runs, attempt.wickets);
         EXPECT_EQ(MatchData::match, nullptr);
@@ -121,12 +128,13 @@ TEST_F(Series, OnlyAWinEarnsStarsAndTheGoalsOfSeveralWinsAddUp) {
         EXPECT_EQ(Saved().currentMatchData, nullptr);
         screen.LoadData();
     }
-    EXPECT_EQ(Saved().matches[0]->match->chasingStats->CalculateTotalScore(), 30) << "the template was played";
+    EXPECT_EQ(Saved().matches[0]->match->chasingStats->CalculateTotalScore(), 30)
+        << "the template was played";
 }
 
 TEST_F(Series, AResultPaysItsOwnCreditsOnce) {
     OpenTwoMatches();
-    for (const auto [match, credits] : {std::pair(1, 100), {2, 3}, {2, 4}})
+    for (const auto& [match, credits] : {std::pair(1, 100), {2, 3}, {2, 4}})
         PlayerData::xpa->xp.push_back(std::make_shared<XPAccumulate>(1, "Runs", match, credits));
     auto& writeBack = stage.Make<SaveMatchDataToTournament>();
     for (int time = 0; time < 2; ++time) {
@@ -138,7 +146,9 @@ TEST_F(Series, AResultPaysItsOwnCreditsOnce) {
 }
 
 TEST_F(Series, OnlyANewerVersionReplacesAMatchAndItsProgress) {
-    const auto version = [](const char* id, int number) { return ScenarioText(id, fmt::format("{{\"version\": {}}}", number)); };
+    const auto version = [](const char* id, int number) {
+        return ScenarioText(id, fmt::format("{{\"version\": {}}}", number));
+    };
     Open(SeriesText({version("same", 2), version("older", 2), version("gone", 2), version("newer", 2)}));
     for (const auto& match : SeqData::sequence->matches) {
         match->goals[0]->isComplete = true;
@@ -149,7 +159,8 @@ TEST_F(Series, OnlyANewerVersionReplacesAMatchAndItsProgress) {
     Open(SeriesText({version("added", 1), version("newer", 3), version("older", 1), version("same", 2)}));
     const SequenceMatchesData& saved = Saved();
     std::vector<std::string> progress;
-    for (const auto& match : saved.matches) progress.push_back(fmt::format("{} {}", match->id, match->CountStarsGoals()));
+    for (const auto& match : saved.matches)
+        progress.push_back(fmt::format("{} {}", match->id, match->CountStarsGoals()));
     EXPECT_THAT(progress, ElementsAre("same 1", "older 1", "gone 1", "newer 0", "added 0"));
     EXPECT_EQ(saved.starsEarned, 3);
     EXPECT_EQ(saved.currentMatchData, nullptr);
@@ -185,7 +196,8 @@ TEST_F(Series, BadDataIsLoggedAndLeavesTheSavedProgress) {
 
 TEST_F(Series, CompletingItAwardsItsOwnTrophyOnceAndPaysEachAchievementOnce) {
     SignIn();
-    PlayerData::trophies.push_back(std::make_shared<Trophy>(Trophy{.tournamentID = 1, .teamID = test::kEngland}));
+    PlayerData::trophies.push_back(
+        std::make_shared<Trophy>(Trophy{.tournamentID = 1, .teamID = test::kEngland}));
     const auto creditsAfter = [&](int index, int wickets) {
         Finish(index, Outcome::Chasing, 10, wickets);
         screen.LoadData();
@@ -252,7 +264,8 @@ TEST_F(SeriesRefresh, AFailedDownloadKeepsTheBuiltInTextAndIsTriedAgain) {
     Publish("soon", "online");
     EXPECT_EQ(Refresh(0), "built in");
     stage.server.Serve(kVersion, "1");
-    stage.Break(kText, test::ContentServer::Fault::ErrorStatus, SeriesText({ScenarioText("error page")}).text);
+    stage.Break(kText, test::ContentServer::Fault::ErrorStatus,
+                SeriesText({ScenarioText("error page")}).text);
     EXPECT_EQ(Refresh(0), "built in");
     Publish("1", "online");
     EXPECT_EQ(Refresh(0), "online");

@@ -25,12 +25,14 @@ inline nlohmann::json ScenarioText(const std::string& id, const std::string& cha
     return match;
 }
 
-inline TextAsset SeriesText(const std::vector<nlohmann::json>& matches, const std::string& name = "Subcontinent") {
+inline TextAsset SeriesText(const std::vector<nlohmann::json>& matches,
+                            const std::string& name = "Subcontinent") {
     return {"series.json", nlohmann::json{{"name", name}, {"matches", matches}}.dump()};
 }
 
 /// The scenario above with a JSON merge patch applied.
-inline std::shared_ptr<StarredMatch> Scenario(const std::string& changes = "{}", const std::string& id = "one") {
+inline std::shared_ptr<StarredMatch> Scenario(const std::string& changes = "{}",
+                                              const std::string& id = "one") {
     return ReadSeries(SeriesText({ScenarioText(id, changes)})).matches.at(0);
 }
 

@@ -17,6 +17,12 @@ struct ScenarioJourney : test::Journey {
         player.WaitForButton("match_0");
     }
 
+    /// A player who has earned some XP is thanked for it on the way in.
+    void Reopen() {
+        player.Restart();
+        player.Tap("back");
+    }
+
     /// From the series screen, past the set-up, to the bowler's run-up.
     void WalkOut(const char* button = "continue") {
         player.Tap(button);
@@ -30,16 +36,16 @@ struct ScenarioJourney : test::Journey {
     void ReturnToSeries() {
         for (int second = 0; second < 90 && !player.Scene().starts_with("SOverview_"); ++second) {
             if (!player.TryTap("back")) player.TryTap("continue");
-            for (int frame = 0; frame < 60 && !player.Scene().starts_with("SOverview_"); ++frame) player.RunFrame();
+            for (int frame = 0; frame < 60 && !player.Scene().starts_with("SOverview_"); ++frame)
+                player.RunFrame();
         }
         player.WaitForButton("continue");
     }
 
-    /// Returns the number of attempts that it took, or gives up.
-    int PlayUntil(int index, int stars) {
+    /// Gives up after so many attempts that only a goal out of reach would get there.
+    void PlayUntil(int index, int stars) {
         constexpr int kMostAttempts = 60;
-        int attempts = 0;
-        for (; StarsOf(index) < stars && attempts < kMostAttempts; ++attempts) {
+        for (int attempt = 0; StarsOf(index) < stars && attempt < kMostAttempts; ++attempt) {
             player.Tap(fmt::format("match_{}", index));
             const std::string stated = StatedScore();
             WalkOut();
@@ -47,7 +53,6 @@ struct ScenarioJourney : test::Journey {
             player.Bat(BattingStyle::Expert, kWholeInnings);
             ReturnToSeries();
         }
-        return attempts;
     }
 
     /// The innings being played, as the series screen gives it.
@@ -69,7 +74,7 @@ struct ScenarioJourney : test::Journey {
         WalkOut();
         player.Bat(BattingStyle::Expert, 1);
         player.Wait(2.5f);
-        player.Restart();
+        Reopen();
         OpenSeries("Ashes");
         player.WaitForText("Survive 11 balls");
     }
@@ -83,7 +88,7 @@ TEST_F(ScenarioJourney, StarsUnlockTheNextMatchAndOutlastARestart) {
     const std::string stars = fmt::format("{} / 27", StarsOf(0));
     EXPECT_TRUE(player.CanTap("match_1"));
 
-    player.Restart();
+    Reopen();
     OpenSeries("Ashes");
     EXPECT_TRUE(player.Shows(stars));
     EXPECT_TRUE(player.CanTap("match_1"));
@@ -146,8 +151,8 @@ struct WholeSeries : ScenarioJourney, testing::WithParamInterface<const char*> {
 TEST_P(WholeSeries, StartsAtItsStatedScoresAndYieldsEveryStarToAnExpert) {
     OpenSeries(GetParam());
     for (int index = 0; index < std::ssize(SeqData::sequence->matches); ++index) {
-        const int attempts = PlayUntil(index, 3);
-        ASSERT_EQ(StarsOf(index), 3) << "match " << index << " after " << attempts << " attempts";
+        PlayUntil(index, 3);
+        ASSERT_EQ(StarsOf(index), 3) << "match " << index;
     }
     const bool hasTrophy = GetParam() == std::string("Subcontinent");
     EXPECT_EQ(player.Shows("SERIES COMPLETE"), hasTrophy);

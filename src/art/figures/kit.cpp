@@ -9,8 +9,12 @@ Kit KitOf(const Team& team) {
 }
 
 Kit WhitesOf(const Team& team) {
-    return {engine::Color::Hex(0xFAF6E8), engine::Color::Hex(0xEFE9D6), team.kit.shirt, engine::Color::Hex(0x16265C),
-            team.isWomens, /*isWhites=*/true};
+    return {engine::Color::Hex(0xFAF6E8),
+            engine::Color::Hex(0xEFE9D6),
+            team.kit.shirt,
+            engine::Color::Hex(0x16265C),
+            team.isWomens,
+            /*isWhites=*/true};
 }
 
 }  // namespace art

@@ -103,7 +103,8 @@ std::string Limits(const Match& match) {
     // Beside a stricter limit, the ten wickets of any innings go without saying.
     const int allowed = WicketsAllowed(lose);
     const int fallen = ChaseOf(match) ? ChaseOf(match)->chasingStats->wicketsFallen : 0;
-    if (limits.empty() || allowed < kAllOut) Append(limits, ", ", Counted(allowed - fallen, "wicket") + " left");
+    if (limits.empty() || allowed < kAllOut)
+        Append(limits, ", ", Counted(allowed - fallen, "wicket") + " left");
     return limits;
 }
 

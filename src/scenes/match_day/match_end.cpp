@@ -2,25 +2,33 @@
 
 #include "art/ui/kit.h"
 #include "competitions/go_to_tournament_overview.h"
+#include "competitions/scenarios/situation.h"
+#include "competitions/sequence_matches_data.h"
 #include "match/result/match_outcome_display.h"
 #include "profile/displays/match_xp.h"
 #include "scenes/common/crest.h"
 #include "scenes/common/scorecard.h"
 #include "scenes/match_day/match_day_scenes.h"
+#include "scenes/scenarios/goals.h"
 #include "scenes/services/adverts.h"
 
 namespace scenes {
 namespace {
 
 void AddTotal(engine::Object& parent, const TeamInfo& side, int runs, int wickets, int balls) {
+    // A scenario may span two innings a side, and its overs are only those that were left.
+    const bool isScenario = SeqData::PlayedScenario();
     auto total = art::ListRow(parent).Width(330).Pad({14, 8});
     total.Gradient(PlateColor(side), art::kRaised, engine::Image::Direction::Right);
     AddCrest(total, side, 84);
     auto words = art::Column(total, 0).Fill().Justify(engine::Align::Center);
     art::Heading(words, side.name, 28);
     auto figures = art::Row(words, 10);
-    art::Heading(figures, fmt::format("{}/{}", runs, wickets), 52);
-    if (balls > 0) art::Label(figures, BallData::ConvertOvers(balls) + " overs", 16).Ink(art::kMuted);
+    const std::string score =
+        isScenario ? situation::Scores(*MatchData::match, side) : fmt::format("{}/{}", runs, wickets);
+    art::Heading(figures, score, 52);
+    if (balls > 0 && !isScenario)
+        art::Label(figures, BallData::ConvertOvers(balls) + " overs", 16).Ink(art::kMuted);
 }
 
 /// Both totals, with the result between them.
@@ -85,6 +93,7 @@ void AddRewards(engine::Object& parent) {
 
 ResultPanels AddResultPanels(engine::Object& column, const Match& match) {
     const auto outcome = AddBanner(column, match);
+    if (SeqData::PlayedScenario()) AddJudgedGoals(column);
     auto columns = art::Row(column).Fill();
     const auto scorecard = AddScorecard(art::Panel(columns).Fill().Pad(12));
     AddRewards(columns);

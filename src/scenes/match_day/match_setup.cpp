@@ -2,6 +2,7 @@
 
 #include "art/ui/kit.h"
 #include "competitions/go_to_tournament_overview.h"
+#include "competitions/scenarios/situation.h"
 #include "frontend/navigation/on_click_go_scene.h"
 #include "frontend/navigation/trigger_script.h"
 #include "frontend/pickers/match_pickers.h"
@@ -12,6 +13,7 @@
 #include "scenes/common/picker_buttons.h"
 #include "scenes/common/stats_card.h"
 #include "scenes/match_day/match_day_scenes.h"
+#include "scenes/scenarios/goals.h"
 
 namespace scenes {
 namespace {
@@ -68,12 +70,12 @@ void AddSwapColumn(engine::Object& parent, SquadSelectionButtonsList& list, cons
     list.statsCard2 = AddStatsCard(column, CardFace::Batting);
 }
 
-void AddSide(engine::Object& parent, const TeamInfo& side, const char* role) {
+void AddSide(engine::Object& parent, const TeamInfo& side, std::string caption) {
     auto row = art::ListRow(parent).Fill().Gap(12).Pad({12, 6});
     row.Gradient(PlateColor(side), art::kPanel, engine::Image::Direction::Right);
     AddCrest(row, side, 84);
     auto words = art::Column(row, 0).Fill().Justify(engine::Align::Center);
-    art::Caption(words, role).FontSize(14);
+    art::Caption(words, std::move(caption)).FontSize(14);
     art::Heading(words, side.name, 34);
 }
 
@@ -85,11 +87,23 @@ void AddFixture(engine::Object& parent, SquadSelectionButtonsList& list, const M
     list.bowlingOverallText = art::Stat(skills, "BOWLING", "");
 
     AddSide(panel, *match.defending->team, "OPPONENT");
-    if (IsScenario() || match.isMatchStarted) {
+    if (match.isMatchStarted) {
         art::Stat(panel, "TARGET", std::to_string(match.chaseTarget), 60).Ink(art::kAccent);
     } else {
         list.expectedTargetText = art::Stat(panel, "EXPECTED TARGET", "", 60).Ink(art::kAccent);
     }
+}
+
+/// In place of the fixture: the scores so far, what it takes to win, and the goals.
+void AddScenario(engine::Object& parent, const StarredMatch& scenario, const Match& match) {
+    auto panel = art::Panel(parent).Width(340).Gap(8).With<UI_StarredMatchDetails>();
+    for (const auto& side : {match.defending->team, match.chasing->team}) {
+        const std::string scores = situation::Scores(match, *side);
+        AddSide(panel, *side, scores.empty() ? "YET TO BAT" : scores);
+    }
+    AddTerms(panel, *panel).Margin({0, 4, 0, 0});
+    AddGoalList(panel, *panel);
+    panel->Set(scenario);
 }
 
 void AddPickers(const art::Page& page, SquadSelectionButtonsList& list) {
@@ -127,12 +141,13 @@ void BuildMatchSetup(engine::Scene& scene) {
     const Match& match = MatchOfTheDay();
     auto& teams = scene.Add("sides").Add<SetTeamsForMatch>();
 
-    const art::Page page(scene, "MATCH DAY");
+    const StarredMatch* scenario = SeqData::PlayedScenario();
+    const art::Page page(scene, scenario ? scenario->name : "MATCH DAY");
     page.AddBack().Triggers(scene.Add("return").Add<GoToTournamentOverview>());
     auto columns = art::Row(page.body).Fill();
     auto& list = AddBattingOrder(columns, teams, match);
     AddSwapColumn(columns, list, match);
-    AddFixture(columns, list, match);
+    scenario ? AddScenario(columns, *scenario, match) : AddFixture(columns, list, match);
     AddPickers(page, list);
     AddPlayButton(scene, page, teams, match);
 }

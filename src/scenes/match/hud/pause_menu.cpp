@@ -65,7 +65,8 @@ std::string ScoreLine(const Match& match) {
 }
 
 std::string StillNeeded(const Match& match) {
-    return SeqData::PlayedScenario() ? situation::Objective(match) : TeamBatting::ToWinText(match, /*asRates=*/false);
+    return SeqData::PlayedScenario() ? situation::Objective(match)
+                                     : TeamBatting::ToWinText(match, /*asRates=*/false);
 }
 
 /// What the player is playing for, under the menu's title.
@@ -153,8 +154,7 @@ void FillScorecard(const art::Popup& sheet, Object& menu, MatchReferee& referee,
         crest->picture = referee.battingTeam->logoSprite;
         title->text = match.chasing->team->name;
         total->text = ScoreLine(match);
-        const std::string needed =
-            referee.practiceMode ? "" : StillNeeded(match);
+        const std::string needed = referee.practiceMode ? "" : StillNeeded(match);
         summary->text = fmt::format("EXTRAS {}{}{}", match.chasingStats->extras,
                                     needed.empty() ? "" : "  \u2022  ", needed);
     });
