@@ -3,6 +3,7 @@
 #include "art/ui/kit.h"
 #include "competitions/go_to_tournament_overview.h"
 #include "competitions/scenarios/situation.h"
+#include "engine/base/strings.h"
 #include "frontend/navigation/on_click_go_scene.h"
 #include "frontend/navigation/trigger_script.h"
 #include "frontend/pickers/match_pickers.h"
@@ -66,27 +67,31 @@ void AddSwapColumn(engine::Object& parent, SquadSelectionButtonsList& list, cons
     auto swap = art::SecondaryButton(between, "SWAP THESE TWO", "swap", art::icon::kSwap).At(engine::kMiddle);
     swap.OnClick(list, &SquadSelectionButtonsList::Swap)->interactable = !ChaseIsUnderWay(match);
     if (!swap->interactable) swap.Part("label")->text = "THE ORDER IS SET";
+    if (!swap->interactable && match.chasingStats) {
+        list.chosenSwapSpot1 = match.chasingStats->notOut[0];
+        list.chosenSwapSpot2 = match.chasingStats->notOut[1];
+    }
     list.swapButton = swap;
     list.statsCard2 = AddStatsCard(column, CardFace::Batting);
 }
 
-void AddSide(engine::Object& parent, const TeamInfo& side, std::string caption) {
+void AddSide(engine::Object& parent, const TeamInfo& side, std::string caption, std::string heading) {
     auto row = art::ListRow(parent).Fill().Gap(12).Pad({12, 6});
     row.Gradient(PlateColor(side), art::kPanel, engine::Image::Direction::Right);
     AddCrest(row, side, 84);
     auto words = art::Column(row, 0).Fill().Justify(engine::Align::Center);
     art::Caption(words, std::move(caption)).FontSize(14);
-    art::Heading(words, side.name, 34);
+    art::Heading(words, std::move(heading), 34);
 }
 
 void AddFixture(engine::Object& parent, SquadSelectionButtonsList& list, const Match& match) {
     auto panel = art::Panel(parent).Width(340).Gap(14);
-    AddSide(panel, *match.chasing->team, "YOU");
+    AddSide(panel, *match.chasing->team, "YOU", match.chasing->team->name);
     auto skills = art::Row(panel).Justify(engine::Align::Center).Gap(48);
     list.battingOverallText = art::Stat(skills, "BATTING", "");
     list.bowlingOverallText = art::Stat(skills, "BOWLING", "");
 
-    AddSide(panel, *match.defending->team, "OPPONENT");
+    AddSide(panel, *match.defending->team, "OPPONENT", match.defending->team->name);
     if (match.isMatchStarted) {
         art::Stat(panel, "TARGET", std::to_string(match.chaseTarget), 60).Ink(art::kAccent);
     } else {
@@ -99,7 +104,7 @@ void AddScenario(engine::Object& parent, const StarredMatch& scenario, const Mat
     auto panel = art::Panel(parent).Width(340).Gap(8).With<UI_StarredMatchDetails>();
     for (const auto& side : {match.defending->team, match.chasing->team}) {
         const std::string scores = situation::Scores(match, *side);
-        AddSide(panel, *side, scores.empty() ? "YET TO BAT" : scores);
+        AddSide(panel, *side, engine::ToUpper(side->name), scores.empty() ? "YET TO BAT" : scores);
     }
     AddTerms(panel, *panel).Margin({0, 4, 0, 0});
     AddGoalList(panel, *panel);

@@ -68,7 +68,8 @@ art::Node<> AddGoalList(engine::Object& parent, UI_StarredMatchDetails& details)
 art::Node<UI_StarredMatchDetails> AddGoalStrip(engine::Object& parent, float starSize) {
     auto strip = art::Row(parent, art::kSmallGap).Named("goals").With<UI_StarredMatchDetails>();
     strip->starImages = AddStarSlots(art::Box(strip).Fit().Pad({8, 0}), starSize);
-    for (int i = 0; i < StarredMatch::kMostStars; ++i) AddGoal(strip, *strip, 17).Fill().Height(48);
+    for (int i = 0; i < StarredMatch::kMostStars; ++i)
+        AddGoal(strip, *strip, 17).Fill().Height(48).Outline(art::kLine, 1);
     return strip;
 }
 

@@ -129,9 +129,10 @@ art::Node<UI_StarredMatchAfterComplete> AddInProgress(const art::Page& page,
         loader.RestartLastPlayedMatch();
         engine::Scenes::Load("MatchSetup");
     });
-    bar->restartMatch = art::SecondaryButton(bar, "RESTART", "restart", icon::kReplay).OnClick([restart] {
-        art::Confirm({"START THIS MATCH AGAIN?", "The innings so far will be lost.", "RESTART"}, restart);
-    });
+    bar->restartMatch =
+        art::SecondaryButton(bar, "RESTART MATCH", "restart", icon::kReplay).OnClick([restart] {
+            art::Confirm({"START THIS MATCH AGAIN?", "The innings so far will be lost.", "RESTART"}, restart);
+        });
 
     auto resume =
         page.Main("RESUME MATCH").OnClick(loader, &SequenceStarredMatchesData::ContinueLastPlayedMatch);
