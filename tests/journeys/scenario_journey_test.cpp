@@ -44,7 +44,7 @@ struct ScenarioJourney : test::Journey {
 
     /// Gives up after so many attempts that only a goal out of reach would get there.
     void PlayUntil(int index, int stars) {
-        constexpr int kMostAttempts = 60;
+        constexpr int kMostAttempts = 25;
         for (int attempt = 0; StarsOf(index) < stars && attempt < kMostAttempts; ++attempt) {
             player.Tap(fmt::format("match_{}", index));
             const std::string stated = StatedScore();
@@ -66,17 +66,17 @@ struct ScenarioJourney : test::Journey {
     static int StarsOf(int index) { return SeqData::sequence->matches.at(index)->bestStar; }
     static int BallsBowled() { return MatchData::match->GetInning()->GetBallsBowled(); }
 
-    /// Opens the second match of the Ashes, plays a ball of it and closes the game.
+    /// Unlocks the second match of the Ashes, then closes the game one ball into a replay of the first.
     void LeaveAMatchUnfinished() {
         OpenSeries("Ashes");
         PlayUntil(0, 1);
-        player.Tap("match_1");
+        player.Tap("match_0");
         WalkOut();
-        player.Bat(BattingStyle::Expert, 1);
-        player.Wait(2.5f);
+        player.Bat(BattingStyle::Leave, 1);
+        player.Wait(3);
         Reopen();
         OpenSeries("Ashes");
-        player.WaitForText("Survive 11 balls");
+        player.WaitForText("from 11 balls");
     }
 };
 
@@ -116,26 +116,26 @@ TEST_F(ScenarioJourney, TheTermsAreFixedAndShownFromTheSetUpToTheResult) {
 
 TEST_F(ScenarioJourney, AMatchInProgressIsResumedOrRestarted) {
     LeaveAMatchUnfinished();
-    player.Tap("match_1");
+    player.Tap("match_0");
     WalkOut();
     EXPECT_EQ(BallsBowled(), 1);
 
     player.Tap({"pause", "quit", "restart"});
     WalkOut();
     EXPECT_EQ(BallsBowled(), 0);
-    EXPECT_TRUE(player.Shows("19/2"));
+    EXPECT_TRUE(player.Shows("172/3"));
 }
 
 TEST_F(ScenarioJourney, ChoosingAnotherMatchAsksBeforeDroppingTheOneInProgress) {
     LeaveAMatchUnfinished();
-    player.Tap({"match_0", "back"});
-    EXPECT_TRUE(player.Shows("Survive 11 balls"));
+    player.Tap({"match_1", "back"});
+    EXPECT_TRUE(player.Shows("from 11 balls"));
 
-    player.Tap({"match_0", "continue"});
+    player.Tap({"match_1", "continue"});
     EXPECT_FALSE(player.CanTap("restart"));
     WalkOut();
     EXPECT_EQ(BallsBowled(), 0);
-    EXPECT_TRUE(player.Shows("172/3"));
+    EXPECT_TRUE(player.Shows("19/2"));
 }
 
 TEST_F(ScenarioJourney, AMatchThatWasOnlyChosenCanBeCleared) {

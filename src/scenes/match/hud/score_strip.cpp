@@ -50,7 +50,7 @@ art::Node<Text> AddFigure(Object& row, std::string caption) {
     return figure;
 }
 
-/// The runs to win, or in a Test, which is not always won by runs, the target.
+/// The runs to win, or in a Test, which is not always won by runs, the balls left.
 void AddChaseFigure(Object& block, LiveScore& live) {
     live.runsToWin = AddFigure(block, "TO WIN").Ink(art::kAccent);
     HideIn(Match::MatchType::TestMatch, live.runsToWin->Self());
