@@ -98,4 +98,4 @@ def picture():
 
 
 if __name__ == "__main__":
-    (pathlib.Path(__file__).parent.parent / "assets/pictures/backdrop.svg").write_text(picture())
+    (pathlib.Path(__file__).resolve().parents[2] / "assets/pictures/backdrop.svg").write_text(picture())
