@@ -132,7 +132,7 @@ TEST_F(ScenarioJourney, ChoosingAnotherMatchAsksBeforeDroppingTheOneInProgress) 
     EXPECT_TRUE(player.Shows("from 11 balls"));
 
     player.Tap({"match_1", "continue"});
-    EXPECT_FALSE(player.CanTap("restart"));
+    for (const char* gone : {"RESTART MATCH", "RESUME MATCH"}) EXPECT_FALSE(player.Shows(gone));
     WalkOut();
     EXPECT_EQ(BallsBowled(), 0);
     EXPECT_TRUE(player.Shows("19/2"));

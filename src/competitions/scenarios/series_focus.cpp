@@ -38,6 +38,7 @@ void SeriesFocus::Show(int index) {
 
 void SeriesFocus::Focus(int index) {
     focus_ = index;
+    isRevealed_ = false;
     if (!SeqData::sequence->IsUnderWay()) inProgress->Self().SetActive(false);
 }
 

@@ -78,7 +78,7 @@ void AddSwapColumn(engine::Object& parent, SquadSelectionButtonsList& list, cons
 void AddSide(engine::Object& parent, const TeamInfo& side, std::string caption, std::string heading) {
     auto row = art::ListRow(parent).Fill().Gap(12).Pad({12, 6});
     row.Gradient(PlateColor(side), art::kPanel, engine::Image::Direction::Right);
-    AddCrest(row, side, 84);
+    AddCrest(row, side, 84).Height(engine::kFill);
     auto words = art::Column(row, 0).Fill().Justify(engine::Align::Center);
     art::Caption(words, std::move(caption)).FontSize(14);
     art::Heading(words, std::move(heading), 34);

@@ -77,7 +77,7 @@ art::Node<> AddTerms(engine::Object& parent, UI_StarredMatchDetails& details) {
     auto column = art::Column(parent, 0).Named("terms");
     art::Caption(column, "TO WIN");
     details.objective = art::Heading(column, "", 40).Ink(art::kAccent);
-    details.limits = art::Label(column, "", 17);
+    details.limits = art::Paragraph(column, "", 17).Ink(art::kInk);
     return column;
 }
 

@@ -96,13 +96,13 @@ art::Node<UI_StarredMatchDetails> AddDetails(engine::Object& parent) {
     details->subtitle = art::Paragraph(story, "", 18).Ink(art::kInk.WithAlpha(0.82f));
 
     art::Divider(details);
-    auto state = art::Column(details, 4).Fill(0.95f).Justify(Align::Center);
+    auto state = art::Column(details, 4).Fill(1.05f).Justify(Align::Center);
     AddScoreLine(state, details->cpuTeam, details->cpuScores);
     AddScoreLine(state, details->myTeam, details->myScores);
     AddTerms(state, *details).Margin({0, 14, 0, 0});
 
     art::Divider(details);
-    AddGoalList(details, *details).Fill(1.15f).Justify(Align::Center);
+    AddGoalList(details, *details).Fill(1.1f).Justify(Align::Center);
     return details;
 }
 
@@ -134,8 +134,10 @@ art::Node<UI_StarredMatchAfterComplete> AddInProgress(const art::Page& page,
             art::Confirm({"START THIS MATCH AGAIN?", "The innings so far will be lost.", "RESTART"}, restart);
         });
 
-    auto resume =
-        page.Main("RESUME MATCH").OnClick(loader, &SequenceStarredMatchesData::ContinueLastPlayedMatch);
+    art::Spacer(bar);
+    auto resume = page.Main("RESUME MATCH");
+    resume.Self().SetParent(bar);
+    resume.OnClick(loader, &SequenceStarredMatchesData::ContinueLastPlayedMatch);
     Link(resume, "MatchSetup");
     bar->continueMatch = resume;
     return bar;
@@ -157,14 +159,19 @@ void BuildSeriesOverview(engine::Scene& scene) {
     focus.starCount = art::Counter(page.topBar, "pictures/star.svg", "");
     AddTopBar(page);
 
-    auto shelf = art::Box(page.body).Fill(2).MaxHeight(250);
+    page.body.Justify(Align::Center);
+    auto shelf = art::Box(page.body).Fill(2).MaxHeight(270);
     auto row = art::ScrollList(shelf, "This series could not be read", icon::kWarning).AsRow().Gap(12);
-    row.Pad({0, 0, 0, 10}).Margin({0, 0, 0, -10}).Hidden();
+    row.Tint(art::kNight.WithAlpha(0.85f))
+        .Round(art::kRadius + 4)
+        .Pad({0, 0, 0, 10})
+        .Margin({0, 0, 0, -6})
+        .Hidden();
     loader.uiList = row.With<UI_Subcontinent_MatchList>();
     const auto node = loader.uiList->nodeTemplate = AddNodeTemplate(row, series.color);
     node->onShown.Subscribe(focus, &SeriesFocus::Focus);
 
-    auto stage = art::Box(page.body).Fill(3);
+    auto stage = art::Box(page.body).Fill(3).MaxHeight(350);
     focus.details = node->matchDetails = AddDetails(stage);
     if (series.endsInTrophy) loader.allComplete = AddCompletePanel(stage, league);
     loader.loading.push_back(art::Spinner(stage).At(engine::kMiddle));
