@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <set>
 
@@ -8,6 +10,7 @@
 #include "journey.h"
 #include "match/rules/match_referee.h"
 #include "platform/files.h"
+#include "platform/house_adverts.h"
 #include "profile/player_data.h"
 #include "profile/save_load.h"
 #include "services/server_settings.h"
@@ -198,6 +201,34 @@ TEST_F(TournamentJourney, AMatchIsBookedAndPaidOnceWhereverTheGameIsStopped) {
         EXPECT_GT(earned, 0);
         EXPECT_EQ(PlayerData::credits - thanks, earned);
     }
+}
+
+TEST_F(TournamentJourney, AVideoOnTheResultScreenPaysTheMatchCreditsAgainOnce) {
+    Begin("World T2");
+    PressOnTo("Match");
+    player.Bat(BattingStyle::Expert, 2);
+    while (player.Scene() == "Match") player.Bat(BattingStyle::Leave, 1);
+    player.WaitForScene("MatchEnd");
+    // Achievements pay their bonuses into the match's credits a little later.
+    player.Wait(2);
+    const int earned = Xperience::GetLastMatchCR();
+    ASSERT_GT(earned, 0);
+    EXPECT_TRUE(player.Shows(fmt::format("+{} CR", earned)));
+    // A returning player's thank-you gift may come at any start.
+    const auto credits = [] { return PlayerData::credits - (PlayerData::codesUsed_new.empty() ? 0 : 100); };
+    const int before = credits();
+
+    player.Tap("double_credits");
+    player.Wait(platform::HouseAdverts::kRewardSeconds + 1);
+    player.Tap("continue");
+    player.WaitForText("THANKS FOR WATCHING");
+    player.Tap("continue");
+    EXPECT_EQ(credits(), before + earned);
+    EXPECT_FALSE(player.CanTap("double_credits")) << "the bonus is paid once";
+
+    player.Restart();
+    PressOnTo("Menu");
+    EXPECT_EQ(credits(), before + earned);
 }
 
 TEST_F(TournamentJourney, ATargetThatWasWalkedAwayFromLeavesNothingBehind) {
