@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "driver/driver.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/scene.h"
 #include "profile/player_data.h"
 #include "profile/save_load.h"
+#include "services/adverts/watch_cross_promo.h"
 #include "support/content_server.h"
 
 namespace {
@@ -77,6 +80,35 @@ TEST(ServicesJourney, ASlowServerHoldsNothingUpAndItsNoticeLeadsToTheStore) {
 
     // The adverts start once the settings download has been given up, long after the start scene.
     test::StepUntil([&] { game.Tap("free_credits"); }, [&] { return game.Shows("ADVERTISEMENT"); });
+}
+
+TEST(ServicesJourney, APromotionOnTheWayBackFromAMatchOpensItsApp) {
+    test::ContentServer server;
+    server.Serve("/temp/set.txt", "version,3\ncrosspromooff,0\ncrosspromomod,1\n");
+    server.Serve("/promo.png", engine::Bitmap({4, 2}, engine::kWhite).ToPng());
+    const std::string entry = server.Url("/promo.png") + ",https://other.example/app";
+    server.Serve("/temp/promotions.txt", entry + "\n" + entry);
+    const Deployed deployed(R"({"content": {"host": ")" + server.Url() + "\"}}");
+    Driver game(deployed.flags);
+    game.Tap({"tournaments", "World T2", "team_14"});
+    test::StepUntil(
+        [&] {
+            game.TryTap("continue");
+            game.Wait(0.1f);
+        },
+        [&] { return game.Scene() == "Match"; });
+    game.Bat(test::BattingStyle::Leave, 400);
+    game.WaitForScene("MatchEnd");
+    const engine::Ref promo(engine::Scenes::Root().GetInChildren<WatchCrossPromo>());
+    test::StepUntil([&] { game.RunFrame(); }, [&] { return promo->HasDownloaded(); });
+
+    game.Tap("continue");
+    game.WaitForText("YOU MIGHT ALSO LIKE");
+    game.Tap("link");
+    EXPECT_THAT(game.openedAddresses, ElementsAre("https://other.example/app"));
+    game.Tap("continue");
+    game.WaitForScene("TOverview_Generic");
+    EXPECT_THAT(game.Exceptions(), IsEmpty());
 }
 
 TEST(ServicesJourney, TheDeploymentSetsIdentifiersAndCanWithholdAdverts) {

@@ -21,6 +21,8 @@ public:
     /// Shows a random entry when one is due, and tells whether it did.
     bool Show();
     void GoToAd();
+    /// Until then, nothing can be shown.
+    bool HasDownloaded() const { return !lines_.empty(); }
 
 private:
     struct Entry {
