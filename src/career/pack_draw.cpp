@@ -13,7 +13,6 @@ namespace {
 using Attribute = DCricketer::eAttribute;
 
 constexpr int kTeamOverallAllowance = 3;
-constexpr int kMostRejections = 500;
 
 /// The filters for the next pick. The last are the first to be given up.
 struct Filters {
@@ -47,10 +46,16 @@ Filters NextFilters(const PackRequest& request, const Cricketers& picked) {
     return filters;
 }
 
-Cricketers Candidates(Filters filters) {
+/// Those who fit the most filters. Unless `squad` is null, its members count only once nobody else fits even
+/// the essential filters: a player on both sides of a match is a worse fault than a missed quota.
+Cricketers Candidates(Filters filters, const Squad* squad) {
+    Cricketers essential;
     for (;; filters.list.pop_back()) {
         Cricketers found = DCricketer::GetDCricketersByAttributes(filters.list);
-        if (!found.empty() || filters.list.size() == filters.essential) return found;
+        if (filters.list.size() == filters.essential) essential = found;
+        if (squad) std::erase_if(found, [&](const DCricketer* c) { return squad->HasCricketer(c->index); });
+        if (!found.empty()) return found;
+        if (filters.list.size() == filters.essential) return essential;
     }
 }
 
@@ -58,18 +63,13 @@ Cricketers Candidates(Filters filters) {
 
 Cricketers DrawPack(const PackRequest& request, const Squad& squad) {
     Cricketers picked;
-    int rejections = 0;
     while (std::ssize(picked) < request.maxPlayers) {
-        const Cricketers candidates = Candidates(NextFilters(request, picked));
+        const Cricketers candidates =
+            Candidates(NextFilters(request, picked), request.duplicatesInSquad ? nullptr : &squad);
         if (candidates.empty())
             throw std::runtime_error(fmt::format("The roster has fewer than {} cricketers rated below {}",
                                                  request.maxPlayers, request.maxOverall));
-        const DCricketer* draw = nullptr;
-        do {
-            draw = candidates[engine::Random().Range(0, static_cast<int>(candidates.size()))];
-        } while (!request.duplicatesInSquad && squad.HasCricketer(draw->index) &&
-                 rejections++ <= kMostRejections);
-        picked.push_back(draw);
+        picked.push_back(candidates[engine::Random().Range(0, static_cast<int>(candidates.size()))]);
     }
     return picked;
 }

@@ -27,7 +27,7 @@ struct PackRequest {
 };
 
 /// In draw order. When nobody fits a pick, it gives up the country, then the rating floor, then the role;
-/// it throws when even then nobody is left.
+/// a member of `squad` is taken only when nobody else is left, and it throws when nobody is.
 Cricketers DrawPack(const PackRequest& request, const Squad& squad);
 
 }  // namespace QN

@@ -180,6 +180,18 @@ TEST_F(CampaignTest, ADrawAvoidsTheSquadUntilNobodyElseIsLeft) {
     EXPECT_THAT(pack, ElementsAre(weakest[0], Ne(weakest[0])));
 }
 
+TEST_F(CampaignTest, NoOpponentFieldsAPlayerOfTheSquad) {
+    for (int career = 0; career < 40; ++career) {
+        campaign.Setup(50);
+        for (const int season : {0, 1}) {
+            campaign.StartMatch(MatchRequest::For(campaign.GetMatch(season, 0)));
+            for (const DCricketer* opponent : Campaign::theirTeamTeam->info->GetDCricketers())
+                EXPECT_FALSE(campaign.squad.HasCricketer(opponent->index))
+                    << opponent->FullName() << " in career " << career << ", season " << season;
+        }
+    }
+}
+
 TEST_F(CampaignTest, TokensCountUpAndASwapSpendsThemAndRebuildsTheTeam) {
     const DCricketer &star = Rated(90), &other = Rated(70);
     Squad& squad = campaign.squad;

@@ -303,6 +303,18 @@ TEST_F(CareerScreens, ASeventhHolderMustBeSoldOrMadeRoomFor) {
     EXPECT_EQ(SavedTokens(), 6);
 }
 
+TEST_F(CareerScreens, ASeventhHolderLeftUndecidedIsPutToThePlayerWhenTheSquadOpens) {
+    Begin(0);
+    GiveTokens({1, 1, 1, 1, 1, 2, 1});
+    player.Tap({"squad", "card"});
+    player.WaitForButton("make_room");
+    player.Tap({"make_room", "token_5", "continue"});
+    player.WaitForButton("token_5");
+    EXPECT_FALSE(player.CanTap("card"));
+    EXPECT_EQ(SavedTokens(), 6);
+    EXPECT_EQ(Saved()->campaign.squad.playerTokens.back().player, 7);
+}
+
 TEST_F(CareerScreens, TheSwapPreviewChangesNothingUntilItIsConfirmed) {
     Begin(500);
     GiveTokens({1, 3});

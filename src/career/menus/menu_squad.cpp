@@ -18,6 +18,12 @@ void Menu_Squad::Focus() {
     std::ranges::stable_sort(holders, std::greater{}, &Squad::Tokens::held);
     LayOutTokenCards(*tokenCardParent, holders, OpenTokenSwapPopup);
     MenuGroup::Focus();
+
+    // A reward popup left early, or a restart, can leave a seventh holder that no slot here shows: the
+    // newest is put to the player, as when it was won, until all fit.
+    const auto& tokens = campaign.squad.playerTokens;
+    if (std::ssize(tokens) > Squad::kMostTokenHolders)
+        Flow().PopupPlayerToken(*DCricketer::GetByIndex(tokens.back().player));
 }
 
 void Menu_Squad::OpenTokenSwapPopup(const DCricketer& chosen) {
