@@ -4,7 +4,9 @@
 namespace test {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 class CareerJourney : public Journey {
@@ -110,11 +112,14 @@ TEST_F(CareerJourney, AWinAPackABuyoutAndASwapSurviveARestart) {
     EXPECT_THAT(squad, Contains(newcomer));
     EXPECT_THAT(squad, Not(Contains("3/3")));
     EXPECT_THAT(squad, Not(Contains(leaver)));
+    const std::vector balances = {NameOn("buy_tickets"), NameOn("buy_gold")};
+    EXPECT_THAT(balances, ElementsAre("19/20", Not(AnyOf("", "150"))));
 
     RestartIntoCareer();
     player.WaitForText("Match 2");
     player.Tap("squad");
     EXPECT_EQ(SquadScreen(), squad);
+    EXPECT_EQ(std::vector({NameOn("buy_tickets"), NameOn("buy_gold")}), balances);
 }
 
 TEST_F(CareerJourney, ACasualPlayerFinishesTheFirstSeasonWithoutWaitingForTickets) {
