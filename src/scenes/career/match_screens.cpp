@@ -198,7 +198,7 @@ void AddRewards(Object& menus) {
     page.footer.Height(72);
     menu->btnSquad = art::SecondaryButton(page.footer, "MY SQUAD", "squad", icon::kTeam);
     menu->hint =
-        art::Heading(page.body, "TAP EACH CARD TO TURN IT OVER", 32).Floating(engine::kBottom).Margin(24);
+        art::Heading(page.body, "TAP A CARD TO TURN IT OVER", 32).Floating(engine::kBottom).Margin(24);
     menu->btnContinue = page.Main("CONTINUE");
 }
 

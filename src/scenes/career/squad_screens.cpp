@@ -151,9 +151,9 @@ void AddSwap(Object& menus) {
                               .Fill()
                               .With<engine::Button>();
     auto offer = art::Row(popup.footer, 10);
-    art::Label(offer, "Your club must hold").Ink(art::kMuted);
+    art::Label(offer, "Free while you hold").Ink(art::kMuted);
     menu.txtGoldPrice = Amount(offer, kGoldPicture, 32, art::kGold);
-    art::Label(offer, "(none is spent)").Ink(art::kMuted).Margin({0, 0, 14, 0});
+    art::Label(offer, "or more").Ink(art::kMuted).Margin({0, 0, 14, 0});
     menu.btnSwap = art::PrimaryButton(offer, "SWAP", "continue", icon::kSwap);
     menu.offer = offer;
 }
