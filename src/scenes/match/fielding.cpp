@@ -1,5 +1,6 @@
 #include "art/figures/figures.h"
 #include "art/ground_plan.h"
+#include "art/name_tag.h"
 #include "data/text_asset.h"
 #include "match/field/ball/unreached_ball.h"
 #include "match/field/bowling/bowl.h"
@@ -53,10 +54,11 @@ FielderRunTo& AddFigure(Object& object, const art::FigureParts& figure) {
 }
 
 Text3D& AddNameTag(Object& fielder) {
-    auto& tag = fielder.AddChild("name tag", kUp * 2.6f).Add<Text3D>();
-    tag.height = 0.3f;
+    Object& object = fielder.AddChild("name tag", kUp * 2.6f);
+    auto& tag = object.Add<Text3D>();
     tag.facesCamera = true;
     tag.plate = Color::Hex(0x060c1f).WithAlpha(0.55f);
+    tag.height = object.Add<art::NameTagSize>().height;
     return tag;
 }
 
