@@ -340,6 +340,7 @@ TEST_F(CareerScreens, TokensOfAPlayerInTheSideCanOnlyBeSold) {
     player.Tap({"squad", "token_0"});
     player.WaitForButton("sell");
     EXPECT_FALSE(player.CanTap("continue"));
+    EXPECT_FALSE(player.CanTap("free_agents"));
     player.Tap("sell");
     EXPECT_GT(Gold(), 0);
     EXPECT_EQ(SavedTokens(), 0);

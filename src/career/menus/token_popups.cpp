@@ -111,7 +111,9 @@ void Menu_FastTrackTokens::Open(const Parameters& parameters) {
                           ? "This player is in your side already, so these tokens are spare."
                           : fmt::format("You hold {} of the {} tokens that bring this player into your side.",
                                         counts_.held, counts_.required);
+    // Spare tokens need no more finding.
     Show(btnBuy, !isInSide);
+    Show(btnFreeAgents, !isInSide);
     if (!isInSide) OfferBuyout();
     OfferSale();
 }
