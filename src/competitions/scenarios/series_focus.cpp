@@ -63,6 +63,7 @@ void SeriesFocus::OnLateUpdate() {
     details->Self().SetActive(focus_.has_value());
     if (focus_ && loader->allComplete) loader->allComplete->SetActive(false);
     playButton->Self().SetActive(!series.matches.empty() && !series.IsUnderWay());
-    playLabel->text = focus_ ? "PLAY" : "PLAY ON";
+    const bool isWon = focus_ && series.matches.at(*focus_)->bestStar > 0;
+    playLabel->text = !focus_ ? "PLAY ON" : isWon ? "PLAY AGAIN" : "PLAY";
     starCount->text = fmt::format("{} / {}", series.starsEarned, series.StarsOnOffer());
 }

@@ -71,8 +71,11 @@ void AddFile(DisplayAllSaveFileData& browser, int index, art::Node<art::Choice> 
     art::Label(words, kind.title).Bold();
     box->header = art::Label(words, "Reading...", 18).Ink(art::kSky);
     art::Label(words, name, 15).Ink(art::kMuted);
+    // The profile in use cannot be restored over itself, so its button stays in a hidden holder.
+    const bool isInUse = &kind == &kKinds[0];
+    engine::Object& holder = isInUse ? art::Box(row).Hidden().Self() : row.Self();
     box->restoreFileButton =
-        art::SecondaryButton(row, "RESTORE", fmt::format("restore_{}", index), art::icon::kReplay)
+        art::SecondaryButton(holder, "RESTORE", fmt::format("restore_{}", index), art::icon::kReplay)
             .OnClick([&browser, index, name] { AskToRestore(browser, index, name); })
             .Hidden();
 

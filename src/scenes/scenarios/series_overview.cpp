@@ -4,6 +4,7 @@
 
 #include "art/ui/kit.h"
 #include "competitions/scenarios/series_focus.h"
+#include "competitions/sequence_matches_data.h"
 #include "data/league.h"
 #include "data/teams_data.h"
 #include "engine/base/strings.h"
@@ -41,9 +42,26 @@ void AskToDrop(const StarredMatch& underWay, std::function<void()> drop) {
         std::move(drop));
 }
 
+/// A locked match says what opens it, where a tap on it would otherwise do nothing.
+class PadlockHint : public engine::Component {
+public:
+    engine::Ref<UI_Subcontinent_MatchCircle> node;
+
+    void Trigger() override {
+        const SequenceMatchesData& series = *SeqData::sequence;
+        const int starsShort = series.matches.at(node->index)->starsRequired - series.starsEarned;
+        art::Toast(fmt::format("Earn {} more {} in this series to open this match", starsShort,
+                               starsShort == 1 ? "star" : "stars"),
+                   icon::kLock);
+    }
+};
+
 void AddPadlock(art::Node<UI_Subcontinent_MatchCircle> node) {
     auto cover = art::Shape(node, art::kNight.WithAlpha(0.62f)).Named("padlock").Round(art::kRadius + 4);
     cover.Fill().Floating(engine::kMiddle);
+    auto hint = cover.With<PadlockHint>();
+    hint->node = node;
+    cover.Triggers(*hint);
     auto plate =
         art::Shape(cover, art::kNight).At(engine::kBottom).Size(168, 48).Margin(6).Round(art::kRadius);
     plate.AsRow().Gap(10).Justify(Align::Center);
