@@ -84,6 +84,9 @@ TEST_F(ScenarioJourney, StarsUnlockTheNextMatchAndOutlastARestart) {
     OpenSeries("Ashes");
     EXPECT_FALSE(player.CanTap("match_1"));
     EXPECT_TRUE(player.Shows("Need\n1 more"));
+    player.Tap("padlock");
+    EXPECT_TRUE(player.Shows("more stars in this series to open this match"))
+        << "a locked match explains itself";
     PlayUntil(0, 1);
     const std::string stars = fmt::format("{} / 27", StarsOf(0));
     EXPECT_TRUE(player.CanTap("match_1"));
@@ -93,6 +96,10 @@ TEST_F(ScenarioJourney, StarsUnlockTheNextMatchAndOutlastARestart) {
     EXPECT_TRUE(player.Shows(stars));
     EXPECT_TRUE(player.CanTap("match_1"));
     EXPECT_FALSE(player.CanTap("restart"));
+    player.Tap("match_0");
+    EXPECT_TRUE(player.Shows("PLAY AGAIN"));
+    player.Tap("match_1");
+    EXPECT_FALSE(player.Shows("PLAY AGAIN"));
 }
 
 TEST_F(ScenarioJourney, TheTermsAreFixedAndShownFromTheSetUpToTheResult) {
