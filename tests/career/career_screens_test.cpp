@@ -341,6 +341,7 @@ TEST_F(CareerScreens, TokensOfAPlayerInTheSideCanOnlyBeSold) {
     player.WaitForButton("sell");
     EXPECT_FALSE(player.CanTap("continue"));
     EXPECT_FALSE(player.CanTap("free_agents"));
+    EXPECT_TRUE(player.Shows("SPARE TOKENS"));
     player.Tap("sell");
     EXPECT_GT(Gold(), 0);
     EXPECT_EQ(SavedTokens(), 0);

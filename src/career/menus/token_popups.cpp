@@ -107,6 +107,7 @@ void Menu_FastTrackTokens::Open(const Parameters& parameters) {
     btnFreeAgents->SetAction([] { Flow().GoToFreeAgents(); });
 
     const bool isInSide = CC::Campaign().squad.HasCricketer(cricketer_->index);
+    txtTitle->text = isInSide ? "SPARE TOKENS" : "FAST TRACK";
     txtStatus->text = isInSide
                           ? "This player is in your side already, so these tokens are spare."
                           : fmt::format("You hold {} of the {} tokens that bring this player into your side.",

@@ -56,7 +56,7 @@ class Menu_FastTrackTokens : public TokenSalePopup {
 public:
     /// One card for each of the first two tokens held.
     engine::Ref<UI_CampaignCricketerCard> cricketer, cricketer1;
-    engine::Ref<engine::Text> txtStatus, txtBuyTokens, txtGoldPrice;
+    engine::Ref<engine::Text> txtTitle, txtStatus, txtBuyTokens, txtGoldPrice;
     engine::Ref<engine::Button> btnBuy, btnFreeAgents;
 
     void Open(const Parameters& parameters) override;

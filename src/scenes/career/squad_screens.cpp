@@ -104,6 +104,7 @@ void AddFastTrack(Object& menus) {
     const PanelPopup<QN::Menu_FastTrackTokens> popup(menus, "FastTrackTokens", "FAST TRACK", 940);
     QN::Menu_FastTrackTokens& menu = *popup.menu;
     popup.AddMenuBack();
+    menu.txtTitle = popup.title;
 
     auto columns = art::Row(popup.body, 28);
     auto cards = CentredRow(columns, 10).Size(430, 320);
