@@ -22,6 +22,28 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+/// The next smaller mip level: half as large, rounded down, each pixel the mean of the two by two it covers.
+Bitmap Halved(const Bitmap& bitmap) {
+    const PixelSize from = bitmap.Size(), to = glm::max(from / 2, 1);
+    Bitmap half(to);
+    const uint8_t* source = bitmap.Bytes();
+    uint8_t* pixel = half.Bytes();
+    for (int y = 0; y < to.y; ++y) {
+        const size_t top = static_cast<size_t>(2 * y) * from.x,
+                     bottom = static_cast<size_t>(std::min(2 * y + 1, from.y - 1)) * from.x;
+        for (int x = 0; x < to.x; ++x, pixel += 4) {
+            const size_t left = 2 * x, right = std::min(2 * x + 1, from.x - 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = source[(top + left) * 4 + channel] + source[(top + right) * 4 + channel] +
+                                source[(bottom + left) * 4 + channel] +
+                                source[(bottom + right) * 4 + channel];
+                pixel[channel] = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 Texture::Texture(std::function<Bitmap()> paint, Sampling sampling)
@@ -75,7 +97,15 @@ void Texture::Upload() const {
     edited_ = false;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size().x, bitmap.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Bytes());
-    if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here rather than by glGenerateMipmap, which takes a software renderer over 100 ms a texture.
+    if (sampling_.mipmaps) {
+        Bitmap level = bitmap;
+        for (int index = 1; level.Size() != PixelSize(1); ++index) {
+            level = Halved(level);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Size().x, level.Size().y, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.Bytes());
+        }
+    }
     const GLint wrap = sampling_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
