@@ -17,7 +17,8 @@ class Object;
 class Component : public Entity {
 public:
     Component() = default;
-    Component(const Component& original) : Entity(original), enabled_(original.enabled_) {}
+    Component(const Component& original)
+        : Entity(original), enabled_(original.enabled_), isWidgetPart_(original.isWidgetPart_) {}
 
     /// Once, when the object is first active, whether or not this component is enabled.
     virtual void OnCreate() {}
@@ -49,6 +50,8 @@ public:
     Object& Self() const { return *object_; }
 
     bool IsEnabled() const { return enabled_; }
+    /// One of the parts a widget is made of, which the layout looks for in every frame.
+    bool IsWidgetPart() const { return isWidgetPart_; }
     void SetEnabled(bool enabled);
     /// Created, enabled and on an active object.
     bool IsRunning() const { return running_; }
@@ -63,6 +66,9 @@ public:
     void AfterReal(float seconds, std::function<void()> call);
     /// `Trigger`, as a delayed call.
     void TriggerLater(float seconds = 0);
+
+protected:
+    void MarkAsWidgetPart() { isWidgetPart_ = true; }
 
 private:
     friend class Object;
@@ -81,6 +87,7 @@ private:
     const Traits* traits_ = nullptr;
     unsigned routineEpoch_ = 0;
     bool enabled_ = true;
+    bool isWidgetPart_ = false;
     bool wired_ = false;
     bool created_ = false;
     bool running_ = false;

@@ -61,7 +61,7 @@ class WidgetPart : public Component {
 public:
     enum class Role { Canvas, Widget, Image, Text, Button, ScrollView };
 
-    explicit WidgetPart(Role ofRole) : role(ofRole) {}
+    explicit WidgetPart(Role ofRole) : role(ofRole) { MarkAsWidgetPart(); }
 
     const Role role;
 };

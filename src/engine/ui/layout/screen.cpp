@@ -23,8 +23,8 @@ const Widget& DefaultFrame() {
 bool ReadParts(PlacedWidget& widget) {
     bool isCanvas = false;
     for (const auto& component : widget.object->Components()) {
-        auto* part = component->IsEnabled() ? dynamic_cast<WidgetPart*>(component.get()) : nullptr;
-        if (!part) continue;
+        if (!component->IsWidgetPart() || !component->IsEnabled()) continue;
+        auto* part = static_cast<WidgetPart*>(component.get());
         switch (part->role) {
             case WidgetPart::Role::Canvas: isCanvas = true; break;
             case WidgetPart::Role::Widget: widget.frame = static_cast<Widget*>(part); break;
