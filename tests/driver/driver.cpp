@@ -78,6 +78,7 @@ void Driver::Restart() {
 }
 
 void Driver::RunFrame() {
+    if (beforeFrame) beforeFrame();
     game_->RunFrame();
     ++frames_;
     quitRequests += game_->Engine().TakeQuitRequest();

@@ -92,7 +92,8 @@ public:
     /// The logged lines that report a caught exception.
     std::vector<std::string> Exceptions() const;
 
-    /// Called after every frame, for whoever wants to see them all.
+    /// Called before and after every frame, for whoever wants to see them all.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
     std::vector<std::string> log;
     std::vector<std::string> openedAddresses;

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "driver/driver.h"
+#include "engine/audio/audio_device.h"
 #include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -48,6 +49,8 @@ public:
 private:
     engine::Window window_{{.size = kSize, .offscreen = true}};
     engine::Renderer renderer_;
+    /// The sounds count towards peak memory too.
+    const engine::AudioDevice audio_;
     double seconds_ = 0;
     int frames_ = 0;
     engine::gpu::Statistics most_;

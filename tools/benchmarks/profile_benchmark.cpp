@@ -3,17 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "driver/driver.h"
 #include "engine/scene/scene.h"
+#include "heavy_profile.h"
 #include "profile/profile_file.h"
 #include "profile/save_load.h"
 #include "support/sandbox.h"
 
 namespace {
-
-platform::Path HeavyProfile() {
-    return test::Fixture("profile-heavy.kxvb");
-}
 
 void SerialiseHeavyProfile(benchmark::State& state) {
     ProfileFile file = ProfileFile::Parse(platform::ReadFile(HeavyProfile()));
@@ -41,9 +37,7 @@ BENCHMARK(LoadHeavyProfile)->Unit(benchmark::kMillisecond);
 /// A scene must open within 100 ms. The folder holds twenty such profiles, and `button` is pressed at once.
 void OpenWithHeavyProfile(benchmark::State& state, const char* scene, const char* button = nullptr) {
     test::Driver player;
-    const std::string bytes = platform::ReadFile(HeavyProfile());
-    platform::ReplaceFile(player.Folder() / "KXVBsavefile.kxvb", bytes);
-    for (int copy = 1; copy < 20; ++copy) platform::ReplaceFile(SaveLoad::DatedPath("BACKUP"), bytes);
+    MoveInHeavyProfile(player);
     player.Tap("back");
     player.WaitForScene("Menu");
     for (auto _ : state) {

@@ -42,6 +42,7 @@ public:
     /// One builder for every name that starts with `prefix`.
     void AddFamily(std::string prefix, Builder build);
     const Entry* Find(std::string_view name) const;
+    const std::vector<Entry>& Entries() const { return entries_; }
 
 private:
     std::vector<Entry> entries_;
