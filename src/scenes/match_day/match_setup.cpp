@@ -63,10 +63,14 @@ SquadSelectionButtonsList& AddBattingOrder(engine::Object& parent, SetTeamsForMa
 void AddSwapColumn(engine::Object& parent, SquadSelectionButtonsList& list, const Match& match) {
     auto column = art::Column(parent, art::kSmallGap).Width(360);
     list.statsCard1 = AddStatsCard(column, CardFace::Batting);
-    auto between = art::Panel(column).AsStack().Pad(0).Fill();
-    auto swap = art::SecondaryButton(between, "SWAP THESE TWO", "swap", art::icon::kSwap).At(engine::kMiddle);
+    auto between = art::Panel(column).Pad({12, 0}).Gap(2).Fill().Justify(engine::Align::Center);
+    // Nothing else says how the two cards are chosen.
+    auto hint = art::Label(between, "Tap two players to swap their places", 14).Centered().Ink(art::kMuted);
+    auto middle = art::Row(between).Justify(engine::Align::Center);
+    auto swap = art::SecondaryButton(middle, "SWAP THESE TWO", "swap", art::icon::kSwap);
     swap.OnClick(list, &SquadSelectionButtonsList::Swap)->interactable = !ChaseIsUnderWay(match);
     if (!swap->interactable) swap.Part("label")->text = "THE ORDER IS SET";
+    if (!swap->interactable) hint.Self().SetActive(false);
     if (!swap->interactable && match.chasingStats) {
         list.chosenSwapSpot1 = match.chasingStats->notOut[0];
         list.chosenSwapSpot2 = match.chasingStats->notOut[1];
