@@ -64,7 +64,8 @@ art::Node<engine::Text> AddVersionNotice(engine::Object& parent) {
 void AddFeedbackAndStoreButtons(engine::Object& row) {
     auto feedback = art::SecondaryButton(row, "FEEDBACK", "feedback", art::icon::kMail);
     feedback.Triggers(*feedback.With<SendMail>());
-    auto store = art::IconButton(row, art::icon::kThumbUp, "store");
+    // A thumb alone could mean anything; the words say where it leads.
+    auto store = art::SecondaryButton(row, "RATE US", "store", art::icon::kThumbUp);
     store.Triggers(*store.With<OpenPlayStore>());
 }
 
