@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/scene.h"
@@ -160,6 +161,11 @@ TEST_F(Profile, AnAchievementEarnedInPlayIsPaidOnceAndListed) {
     EXPECT_TRUE(player.Shows("1 / 29 EARNED"));
     const engine::Object* row = engine::Scenes::Root().Find("ACH_On the World Stage");
     ASSERT_TRUE(row);
+    const auto& rows = row->Parent()->Children();
+    const auto first = std::ranges::find_if(rows, [](const engine::Object* child) {
+        return child->IsActiveSelf() && child->name.starts_with("ACH_");
+    });
+    EXPECT_EQ(*first, row) << "the earned one leads the list";
     EXPECT_EQ(row->GetAllInChildren<engine::Text>().back()->text, "100%");
 }
 

@@ -115,6 +115,8 @@ Object& AddAchievementsTab(Object& parent) {
     auto list = art::ScrollList(section, "No achievements yet").AsGrid(2).With<CreateAchievementBoxList>();
     list->templateText = AchievementRow(list);
     list->onRowAdded.Subscribe(*list, DressAchievement);
+    // The table is kept least complete first; the player should meet what is earned and nearly earned first.
+    list->onRowAdded.Subscribe(*list, [](Object& row, const AchievementInfo&) { row.SetSiblingIndex(0); });
     return section;
 }
 
