@@ -1,5 +1,6 @@
 #include "art/stadium/scenery.h"
 
+#include <array>
 #include <cmath>
 
 #include "art/ground_plan.h"
@@ -27,13 +28,28 @@ void BuildTower(Site& site, Vec3 size, Color walls, Color windows, RandomSource&
     }
 }
 
+constexpr int kPuffs = 7;
+/// For each kind of cloud, the radius of each puff, from left to right.
+using PuffRadii = std::array<std::array<float, kPuffs>, kCloudKinds>;
+
+PuffRadii MeasurePuffs() {
+    PuffRadii radii{};
+    for (int kind = 0; kind < kCloudKinds; ++kind) {
+        for (int puff = -3; puff <= 3; ++puff) {
+            radii[kind][puff + 3] =
+                0.4f - 0.075f * std::abs(puff) + 0.11f * Noise({puff * 3.f, static_cast<float>(kind) * 5});
+        }
+    }
+    return radii;
+}
+
 /// A heap of puffs on a flat base; the kinds lie one under another.
-Color CloudColor(Vec2 uv) {
+Color CloudColor(Vec2 uv, const PuffRadii& radii) {
     const float kind = std::floor(uv.y * kCloudKinds);
     const Vec2 at{(uv.x - 0.5f) * 3, 1 - glm::fract(uv.y * kCloudKinds)};
     float density = -1;
     for (int puff = -3; puff <= 3; ++puff) {
-        const float radius = 0.4f - 0.075f * std::abs(puff) + 0.11f * Noise({puff * 3.f, kind * 5});
+        const float radius = radii[static_cast<int>(kind)][puff + 3];
         const Vec2 centre{puff * 0.36f, 0.12f + radius * 0.75f};
         density = std::max(density, radius - glm::distance(at, centre));
     }
@@ -106,7 +122,9 @@ void BuildClouds(Site& site, int count, Color top, Color underside) {
 const TexturePtr& CloudTexture() {
     static const auto texture = Texture::Painted([] {
         Bitmap bitmap({256, 88 * kCloudKinds});
-        bitmap.Paint(CloudColor);
+        // A puff is the same for every pixel of it, and measuring it again for each was most of the work.
+        const PuffRadii radii = MeasurePuffs();
+        bitmap.Paint([&](Vec2 uv) { return CloudColor(uv, radii); });
         return bitmap;
     });
     return texture;
