@@ -1,5 +1,6 @@
 #include "art/stadium/stands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/stadium/crowd.h"
@@ -38,6 +39,43 @@ void BuildSeats(Site& site, const Tier& tier) {
     });
 }
 
+/// Supporters' flags held up here and there over the front rows: a trimming, so the lowest quality goes
+/// without.
+void BuildCrowdFlags(Site& site, const Tier& tier) {
+    constexpr uint32_t kColors[] = {0xe8322e, 0xffd21f, 0x1e6fe8, 0x1fb35a, 0xff8a1c, 0xf4f4f0, 0x7a3fe0};
+    constexpr float kFlagDegrees = 2.5f;
+    constexpr float kRaisedShare = 0.6f;
+    // The keenest sit at the front, where the cameras see them.
+    constexpr int kFrontRows = 5;
+    constexpr Vec2 kCloth{1.3f, 0.8f};
+    constexpr float kPoleHeight = 2.2f;
+    RandomSource random(static_cast<uint64_t>(tier.arc.from + tier.front.x + 720));
+    ForEachBay(tier.arc, kFlagDegrees, [&](Arc bay, int) {
+        if (random.Value() > kRaisedShare) return;
+        const float yaw = random.Range(bay.from, bay.to);
+        const Vec2 seat =
+            tier.front +
+            kRowStep * (static_cast<float>(random.Range(0, std::min(tier.rows, kFrontRows))) + 0.5f);
+        const Color cloth = Color::Hex(kColors[random.Range(0, static_cast<int>(std::size(kColors)))]);
+        // Half of them fly to the left; each ripples once along its length.
+        const float side = random.Value() < 0.5f ? -1 : 1;
+        const float ripple = random.Range(-0.35f, 0.35f);
+        site.At(yaw, seat.x, [&] {
+            const Vec3 foot{0, seat.y, 0};
+            const Vec3 top = foot + kUp * kPoleHeight;
+            site.detail.color = Color::Hex(0xd8dde6);
+            Panel(site.detail, foot + kUp * (kPoleHeight / 2), {0.07f, kPoleHeight});
+            const Vec3 middle = top + Vec3{side * kCloth.x / 2, 0, ripple};
+            const Vec3 tip = top + Vec3{side * kCloth.x, -0.1f, 0};
+            const Vec3 drop = -kUp * kCloth.y;
+            site.detail.color = cloth;
+            site.detail.Quad(top, middle, middle + drop, top + drop);
+            site.detail.color = cloth.Shaded(0.85f);
+            site.detail.Quad(middle, tip, tip + drop, middle + drop);
+        });
+    });
+}
+
 void BuildEndWalls(MeshBuilder& b, const Tier& tier) {
     const Vec2 parapet{0, 0.9f};
     const Vec2 outline[] = {
@@ -68,6 +106,7 @@ void BuildTier(Site& site, const Tier& tier) {
         });
     });
     Band(site.solid, tier.concrete, tier.arc, {back.x + 0.2f, 0}, {back.x + 0.2f, back.y});
+    BuildCrowdFlags(site, tier);
     if (tier.arc.to - tier.arc.from < 360) BuildEndWalls(site.solid, tier);
 }
 
