@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 /// Of the picture's height: as big as the nearest fielders' tags in the television view.
-constexpr float kLargestShare = 0.024f;
+constexpr float kLargestShare = 0.02f;
 /// Closer than this the camera is on the batters, and a passing fielder's name only clutters.
 constexpr float kNearestMetres = 9;
 
