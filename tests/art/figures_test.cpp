@@ -112,4 +112,24 @@ TEST(Figures, AreOnlyDressedAndPosedForDrawing) {
     EXPECT_EQ(std::ranges::count(keeper.figure.body->palette, Color::Hex(0x123456)), 1);
 }
 
+TEST(Figures, TheUmpireWearsWhatNeitherSideWears) {
+    const auto shirt = [](uint32_t rgb) { return Kit{.shirt = Color::Hex(rgb)}; };
+    const Color own = AddUmpire(test::Stage().Add()).figure.kit.shirt;
+    const struct {
+        uint32_t batting, fielding;
+        bool keepsHisOwn;
+    } cases[] = {{0x1D6FE0, 0x12914A, true}, {0x1D6FE0, 0xD92B3A, false}, {0xE03A2C, 0x23272F, false}};
+    for (const auto& c : cases) {
+        const Kit umpire = UmpireKitAgainst(shirt(c.batting), shirt(c.fielding));
+        EXPECT_EQ(umpire.shirt == own, c.keepsHisOwn) << std::hex << c.batting << " " << c.fielding;
+        for (const uint32_t side : {c.batting, c.fielding}) {
+            const Color theirs = Color::Hex(side);
+            EXPECT_GT(std::abs(umpire.shirt.r - theirs.r) + std::abs(umpire.shirt.g - theirs.g) +
+                          std::abs(umpire.shirt.b - theirs.b),
+                      0.5f)
+                << std::hex << side;
+        }
+    }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "art/figures/figures.h"
 
+#include <algorithm>
+
 #include "art/figures/clips/clip_sets.h"
 #include "art/figures/footwork.h"
 #include "engine/animation/animator.h"
@@ -12,7 +14,13 @@ using namespace engine;
 
 namespace {
 
-constexpr Kit kUmpireKit{Color::Hex(0xE8433F), Color::Hex(0x1B1F2A), Color::Hex(0x1B1F2A)};
+/// The first is his own; the others are for when a side plays in something like it.
+constexpr Kit kUmpireKits[] = {
+    {Color::Hex(0xE8433F), Color::Hex(0x1B1F2A), Color::Hex(0x1B1F2A)},
+    {Color::Hex(0x8ED8F8), Color::Hex(0x1B1F2A), Color::Hex(0x1B1F2A)},
+    {Color::Hex(0xFF6FB5), Color::Hex(0x1B1F2A), Color::Hex(0x1B1F2A)},
+    {Color::Hex(0x20232B), Color::Hex(0x20232B), Color::Hex(0xF2F2F2)},
+};
 constexpr int kUmpireLook = 4;
 /// Just clear of the shirt's back, from the chest joint.
 constexpr float kLetteringZ = -0.128f;
@@ -74,12 +82,26 @@ FigureParts AddKeeper(Object& parent, const Kit& kit) {
 }
 
 FigureParts AddUmpire(Object& parent) {
-    const FigureParts umpire = AddFigure(parent, Outfit::Umpire, clips::Umpire(), kUmpireKit);
+    const FigureParts umpire = AddFigure(parent, Outfit::Umpire, clips::Umpire(), kUmpireKits[0]);
     umpire.figure.playerId = kUmpireLook;
     auto& animator = umpire.model.Add<Animator>();
     animator.player = umpire.clips;
     animator.transitions = {{.to = "Waiting", .when = Animator::When::Finished, .fadeSeconds = 0.6f}};
     return umpire;
+}
+
+Kit UmpireKitAgainst(const Kit& batting, const Kit& fielding) {
+    const auto apart = [&](const Kit& kit) {
+        const auto distance = [&](Color shirt) {
+            return glm::distance(Vec3(kit.shirt.r, kit.shirt.g, kit.shirt.b),
+                                 Vec3(shirt.r, shirt.g, shirt.b));
+        };
+        return std::min(distance(batting.shirt), distance(fielding.shirt));
+    };
+    // He keeps his own shirt unless a side's is near it.
+    constexpr float kNearShirt = 0.45f;
+    if (apart(kUmpireKits[0]) > kNearShirt) return kUmpireKits[0];
+    return *std::ranges::max_element(kUmpireKits, {}, apart);
 }
 
 }  // namespace art

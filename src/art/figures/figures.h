@@ -34,5 +34,7 @@ FigureParts AddFielder(engine::Object& parent, const Kit& kit);
 FigureParts AddKeeper(engine::Object& parent, const Kit& kit);
 /// "Waiting", and the signals "Out", "Four", "Six" and "Wide", after which he waits again.
 FigureParts AddUmpire(engine::Object& parent);
+/// Of the shirts umpires wear, the one least like either side's, so that he is never taken for a player.
+Kit UmpireKitAgainst(const Kit& batting, const Kit& fielding);
 
 }  // namespace art

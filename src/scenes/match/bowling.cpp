@@ -90,7 +90,12 @@ void AddBowling(Object& root, MatchReferee& referee, const Turf& turf) {
     auto& cues = root.AddChild("figure cues").Add<FigureCues>();
     cues.referee = referee;
     cues.bowler = figure.figure;
-    cues.umpire = art::AddUmpire(root.AddChild("umpire", {0.5f, 0, -plan::kStumpsZ - 3})).figure;
+    art::Figure& umpire = art::AddUmpire(root.AddChild("umpire", {0.5f, 0, -plan::kStumpsZ - 3})).figure;
+    cues.umpire = umpire;
+    referee.onStarted.Subscribe(umpire.Self(), [&umpire, &referee] {
+        umpire.kit = art::UmpireKitAgainst(KitOfSide(referee, &MatchReferee::battingTeam),
+                                           KitOfSide(referee, &MatchReferee::bowlingTeam));
+    });
 }
 
 }  // namespace scenes

@@ -10,12 +10,15 @@ engine::Collider& AddTrigger(engine::Object& object, engine::Shape shape, uint16
     return trigger;
 }
 
+art::Kit KitOfSide(const MatchReferee& referee, std::shared_ptr<Team> MatchReferee::*side) {
+    const Team& team = *(referee.*side);
+    const bool isTest = referee.Account().Played().type == Match::MatchType::TestMatch;
+    return isTest ? art::WhitesOf(team) : art::KitOf(team);
+}
+
 void WearKit(engine::Object& object, MatchReferee& referee, std::shared_ptr<Team> MatchReferee::*side) {
     referee.onStarted.Subscribe(object, [&object, &referee, side] {
-        const Team& team = *(referee.*side);
-        const bool isTest = referee.Account().Played().type == Match::MatchType::TestMatch;
-        for (auto* figure : object.GetAllInChildren<art::Figure>())
-            figure->kit = isTest ? art::WhitesOf(team) : art::KitOf(team);
+        for (auto* figure : object.GetAllInChildren<art::Figure>()) figure->kit = KitOfSide(referee, side);
     });
 }
 

@@ -46,6 +46,8 @@ void AddHud(engine::Object& root, MatchReferee& referee, TimeEvolutionManager& t
 /// Eleven figures in the opening field under their captain, for a scene with no ball. They run and huddle.
 PickClosestFielder& AddFieldingSide(engine::Object& root, const art::Kit& kit);
 
+/// What the side wears in this match.
+art::Kit KitOfSide(const MatchReferee& referee, std::shared_ptr<Team> MatchReferee::*side);
 /// Puts every figure under `object` in the side's colours once the referee knows the sides.
 void WearKit(engine::Object& object, MatchReferee& referee, std::shared_ptr<Team> MatchReferee::*side);
 
