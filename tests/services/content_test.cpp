@@ -15,12 +15,19 @@ using testing::ElementsAre;
 
 constexpr char kNewsPath[] = "/temp/news.txt";
 
-DownloadNewsText& OpenNews(test::Online& online) {
+/// The page as it first shows, before any download has been answered.
+DownloadNewsText& PlaceNews(test::Online& online) {
     auto& news = online.Make<DownloadNewsText>();
     news.newsText = online.Make<Text>();
     news.prevButton = online.Make<Button>();
     news.nextButton = online.Make<Button>();
     news.linkoutButton = online.Make<Button>();
+    online.RunFrames();
+    return news;
+}
+
+DownloadNewsText& OpenNews(test::Online& online) {
+    auto& news = PlaceNews(online);
     online.Settle();
     return news;
 }
@@ -72,6 +79,15 @@ TEST(News, IsFetchedAtFirstAndThenHourly) {
     EXPECT_EQ(OpenNews(online).newsText->text, "Old\n");
     online.now += 60;
     EXPECT_EQ(OpenNews(online).newsText->text, "New\n");
+}
+
+TEST(News, BlamesTheConnectionOnlyOnceTheDownloadHasFailed) {
+    test::Online online;
+    online.Break(kNewsPath, ContentServer::Fault::Stall, "");
+    auto& news = PlaceNews(online);
+    EXPECT_EQ(news.newsText->text, "Fetching the news...");
+    online.Settle();
+    EXPECT_EQ(news.newsText->text, "No connection, couldn't download the news.");
 }
 
 TEST(News, FallsBackToTheKeptTextOrANotice) {

@@ -33,9 +33,11 @@ std::vector<std::string> DownloadNewsText::ParseArticles(std::string_view articl
 }
 
 void DownloadNewsText::OnStart() {
-    OfflineNews();
+    const bool isKept = platform::Prefs().HasKey(CacheName());
+    // Until the first download answers, nothing has failed yet: the notice would only flash up and go.
+    isKept ? OfflineNews() : LoadArticlesIntoPage({"Fetching the news..."});
     // With nothing kept, the throttle alone would claim "no connection" for the first hour of every UTC day.
-    if (kThrottle.IsDue() || !platform::Prefs().HasKey(CacheName())) Run(GetTextFromWWW());
+    if (kThrottle.IsDue() || !isKept) Run(GetTextFromWWW());
 }
 
 engine::Routine DownloadNewsText::GetTextFromWWW() {
