@@ -3,6 +3,7 @@
 #include "art/sounds.h"
 #include "engine/render/quality.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/widget.h"
 #include "frontend/music/boombox.h"
 #include "journeys/journey.h"
 #include "profile/player_data.h"
@@ -41,7 +42,11 @@ TEST_F(Settings, TakeEffectAtOnceAndAfterARestart) {
         OpenSettings();
     }
 
+    const auto musicRow = [] { return engine::Scenes::Root().Find("music")->Get<engine::Widget>()->opacity; };
+    EXPECT_LT(musicRow(), 1) << "all sound is off, so the music's switch stands back";
     player.Tap({"music", "all_sound", "graphics"});
+    player.Wait(0.1f);
+    EXPECT_EQ(musicRow(), 1);
     EXPECT_TRUE(MusicPlays());
     EXPECT_EQ(AudioListener::Volume(), 1);
     EXPECT_EQ(Quality::Level(), Quality::kLow);

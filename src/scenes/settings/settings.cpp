@@ -57,6 +57,17 @@ void AddPictureRows(engine::Object& column) {
     Bind(camera, "cameraAngle", camera.Part("value")).toggleOptionStrings = {"TV STYLE", "BEHIND BATTER"};
 }
 
+/// While all sound is off the switches under it change nothing that can be heard, and look it.
+class QuietenedByMuteAll : public engine::Component {
+public:
+    void OnLateUpdate() override {
+        Self().Require<engine::Widget>().opacity = SettingsOptions::IsSettingActive("muteAll") ? kDimmed : 1;
+    }
+
+private:
+    static constexpr float kDimmed = 0.45f;
+};
+
 }  // namespace
 
 void AddSoundSwitches(engine::Object& column, engine::AudioSource* crowdLoop) {
@@ -66,7 +77,8 @@ void AddSoundSwitches(engine::Object& column, engine::AudioSource* crowdLoop) {
     music.Triggers(music.Self().Add<UpdateBoomboxMusic>());
     auto effects = SoundSwitch(column, "Effects and crowd", "effects", art::icon::kTeam, "MuteSFX");
     if (crowdLoop) effects.Self().Add<ToggleSoundSetting>().source = crowdLoop;
-    SoundSwitch(column, "Stadium DJ", "dj", art::icon::kBolt, "MuteDJ");
+    auto dj = SoundSwitch(column, "Stadium DJ", "dj", art::icon::kBolt, "MuteDJ");
+    for (const auto& row : {music, effects, dj}) row.Self().Add<QuietenedByMuteAll>();
 }
 
 void AddMusicAndSettings(engine::Scene& scene) {
