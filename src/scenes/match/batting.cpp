@@ -45,17 +45,16 @@ void AddStriker(Object& root, MatchReferee& referee, BatHit& bat) {
     referee.teamScore->batterKitNumber = figure.kitNumber;
 }
 
-BatterWalkOut& AddWalker(Object& root, const char* name, const char* clip) {
-    // The camera looks at his object, so that is at his chest.
-    constexpr float kChest = 1.3f;
+/// The camera looks at his object, so that stands `lookHeight` above his feet.
+BatterWalkOut& AddWalker(Object& root, const char* name, const char* clip, float lookHeight) {
     // Below the grass until he is called for.
     Object& object = root.AddChild(name, -10.f * kUp);
     auto& walker = object.Add<BatterWalkOut>();
     walker.speed = motion::kWalkSpeed;
-    walker.walkingStartPosition = root.AddChild("walk start", {-1.2f, kChest, motion::kBatterMark.z - 1});
+    walker.walkingStartPosition = root.AddChild("walk start", {-1.2f, lookHeight, motion::kBatterMark.z - 1});
 
     const art::FigureParts figure = art::AddRunner(object, {});
-    figure.model.SetLocalPosition(-kChest * kUp);
+    figure.model.SetLocalPosition(-lookHeight * kUp);
     figure.model.SetLocalRotation(AngleAxis(-90, kUp));
     figure.clips.Play(clip);
     walker.kitName = figure.kitName;
@@ -85,8 +84,10 @@ void AddBatting(Object& root, MatchReferee& referee, const Turf& turf, TimeEvolu
 
     Object& batters = root.AddChild("batters");
     AddStriker(batters, referee, bat);
-    referee.batter_WalkOut = AddWalker(batters, "walking off", "WalkOff");
-    referee.batter_Celebrate = AddWalker(batters, "celebrating", "RaiseBat");
+    // Seen at the waist, the man walking off keeps his feet above the card that tells how he got out.
+    referee.batter_WalkOut = AddWalker(batters, "walking off", "WalkOff", 0.65f);
+    // Seen at the chest, the raised bat stays in the picture.
+    referee.batter_Celebrate = AddWalker(batters, "celebrating", "RaiseBat", 1.3f);
     WearKit(batters, referee, &MatchReferee::battingTeam);
 }
 
