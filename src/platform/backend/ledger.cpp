@@ -22,12 +22,17 @@ Ledger::Ledger(const Path& file) : database_(file, kSchema) {}
 
 Ledger::Account Ledger::FindOrCreateAccount(const std::string& titleId, const std::string& deviceId) {
     Account account = 0;
+    const auto find = [&] {
+        Rows row =
+            database_.Query("SELECT id FROM accounts WHERE title = ? AND device = ?", {titleId, deviceId});
+        return row.Next() ? (account = row.Int(0)) != 0 : false;
+    };
+    // Signing in to an account that exists writes nothing, so it works on a folder that cannot be written.
+    if (find()) return account;
     database_.Transaction([&] {
         database_.Execute("INSERT OR IGNORE INTO accounts (title, device) VALUES (?, ?)",
                           {titleId, deviceId});
-        Rows row =
-            database_.Query("SELECT id FROM accounts WHERE title = ? AND device = ?", {titleId, deviceId});
-        if (row.Next()) account = row.Int(0);
+        find();
     });
     return account;
 }
