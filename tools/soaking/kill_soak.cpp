@@ -116,6 +116,7 @@ struct Script {
 
 struct Figures {
     int kills = 0, inSaving = 0, starts = 0;
+    int careerMatchesLost = 0, unbookedSettlements = 0;
     std::map<int, int> ballsLost;
     std::vector<std::string> failures;
 };
@@ -136,12 +137,19 @@ void Judge(const Standing& before, const Standing& loaded, Figures& figures, int
         ++figures.ballsLost[lost];
         if (lost > 1) fail(fmt::format("{} balls are lost", lost));
     }
-    if (before.hasCareer && !loaded.hasCareer) fail("the career is lost");
+    if (!before.hasCareer) return;
+    if (!loaded.hasCareer) fail("the career is lost");
     if (loaded.careerProgress < before.careerProgress) fail("career progress is lost");
-    if (loaded.careerProgress == before.careerProgress && before.careerBalls - loaded.careerBalls > 1)
+    if (loaded.careerProgress != before.careerProgress) return;
+    if (before.careerBalls - loaded.careerBalls > 1) {
+        ++figures.careerMatchesLost;
         fail(fmt::format("{} balls of the career's match are lost", before.careerBalls - loaded.careerBalls));
-    if (loaded.gold > before.gold && loaded.careerProgress == before.careerProgress)
-        fail("gold was paid for a match that the career does not count");
+    }
+    // The backend takes the ticket when it settles a match, so a ticket gone means a settled match.
+    if (loaded.tickets < before.tickets) {
+        ++figures.unbookedSettlements;
+        fail("the backend settled a match that the career had not booked");
+    }
 }
 
 class Inotify {
@@ -288,9 +296,10 @@ int RunKills(const std::vector<std::string>& arguments) {
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     fmt::print(
         "kills seed {} in {}: {} kills ({} in saving) and {} starts in {:.0f} s, balls lost:{} starts, "
-        "{} failures: {}\n",
+        "career matches lost {}, settled unbooked {}, {} failures: {}\n",
         seed, script.plays, figures.kills, figures.inSaving, figures.starts, seconds, lost,
-        figures.failures.size(), figures.failures.empty() ? "ok" : "FAILED");
+        figures.careerMatchesLost, figures.unbookedSettlements, figures.failures.size(),
+        figures.failures.empty() ? "ok" : "FAILED");
     return figures.failures.empty() ? 0 : 1;
 }
 
