@@ -12,9 +12,13 @@ void AddCameras(Object& root, MatchReferee& referee) {
         return CameraCricket::View{views.AddChild(name, from), views.AddChild("target", at)};
     };
 
-    Object& object = root.AddChild("camera", {0, 22, -56});
+    Object& object = root.AddChild("camera");
     auto& camera = object.Add<CameraCricket>();
     camera.cam = object.Add<Camera>();
+    // It glides down into its first view from above and behind that view, rather than across the field.
+    camera.LoadCameraAngle();
+    const bool isTelevision = camera.angle == CameraCricket::CameraAngle::TVStyle;
+    object.SetPosition(isTelevision ? Vec3{0, 22, -56} : Vec3{0, 14, 34});
     camera.lookLerp = 2.6f;
     camera.beforeBowling = view("before bowling", {0, 9, -36}, {0, 0.5f, 6});
     camera.bowling = view("bowling", {0, 7.2f, -27}, {0, 0, 5});
