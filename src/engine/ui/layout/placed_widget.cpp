@@ -69,9 +69,17 @@ float Extent(const std::vector<Track>& tracks, float gap) {
     return extent;
 }
 
+/// Most widgets have no children, and a grid is the only parent whose tracks do not come from its children.
+bool HasNoTracks(const PlacedWidget& widget) {
+    return widget.span == 1 && widget.frame->flow != Flow::Grid;
+}
+
 void Measure(PlacedWidget& widget, int axis, std::vector<Track>& tracks) {
     const Widget& frame = *widget.frame;
-    CollectTracks(widget, axis, 0, tracks);
+    if (HasNoTracks(widget))
+        tracks.clear();
+    else
+        CollectTracks(widget, axis, 0, tracks);
     float content = Extent(tracks, frame.gap);
     if (widget.text) {
         content = std::max(content, axis == kAcross ? widget.text->NaturalWidth()
@@ -146,6 +154,10 @@ void ArrangeChildren(PlacedWidget& parent, int axis, std::vector<Track>& tracks)
     const Widget& frame = *parent.frame;
     const float room = parent.Inside()[axis];
     const bool scrolls = parent.scroll && parent.ScrollAxis() == axis;
+    if (HasNoTracks(parent)) {
+        if (scrolls) parent.scroll->SetRange(0);
+        return;
+    }
     const bool flows = FlowsAlong(frame, axis);
     CollectTracks(parent, axis, room, tracks);
     if (flows || frame.flow == Flow::Grid)
