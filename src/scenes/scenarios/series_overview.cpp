@@ -131,8 +131,7 @@ art::Node<engine::Image> AddCompletePanel(engine::Object& parent, const League& 
     auto words = art::Column(panel, 4).Width(560).Justify(Align::Center);
     art::Heading(words, "SERIES COMPLETE", art::kHeroSize).Ink(art::kGold);
     art::Heading(words, "The world has been beaten");
-    art::Paragraph(words,
-                   "The trophy is in your cabinet, and every match stays open for its remaining stars.")
+    art::Paragraph(words, "The trophy is in your cabinet, and every match stays open to be played again.")
         .Ink(art::kInk.WithAlpha(0.82f));
     art::Picture(panel, league.logo).Width(190);
     return panel;
