@@ -46,7 +46,7 @@ TEST_F(SharedWidgets, DialogRaisedByTheAffirmativeActionStaysUp) {
     Kestbar& bar = scenes::AddDialogBox(screen);
     bar.ShowDialogueBox("First", "", false, [&] { bar.ShowDialogueBox("Second", "", false, [] {}); });
     finger.Tap("continue");
-    EXPECT_THAT(engine::VisibleTexts(), ElementsAre("Second", "OK"));
+    EXPECT_THAT(engine::VisibleTexts(), ElementsAre("Second", "YES"));
 }
 
 TEST_F(SharedWidgets, StatsCardFillsEitherItsFlatOrItsSolidTexts) {

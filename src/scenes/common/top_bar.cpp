@@ -38,8 +38,9 @@ Kestbar& AddDialogBox(engine::Object& parent) {
                           .OnClick(bar, &Kestbar::HideDialogueBox)
                           .Hidden();
     OfferFreeCredits(*bar.getCRButton);
+    // It stands only where the dialog asks something, and so answers it.
     bar.affirmativeButton =
-        art::PrimaryButton(popup.footer, "OK").OnClick(bar, &Kestbar::Affirmative).Hidden();
+        art::PrimaryButton(popup.footer, "YES").OnClick(bar, &Kestbar::Affirmative).Hidden();
     bar.acknowledgeButton =
         art::PrimaryButton(popup.footer, "OK").OnClick(bar, &Kestbar::HideDialogueBox).Hidden();
     return bar;
