@@ -153,6 +153,8 @@ TEST_F(Profile, AnAchievementEarnedInPlayIsPaidOnceAndListed) {
     finishAMatch();
     EXPECT_THAT(player.Texts(), Not(Contains("Achievements")));
     EXPECT_EQ(PlayerData::credits, firstPay + Xperience::GetLastMatchCR());
+    EXPECT_EQ(player.CanTap("double_credits"), Xperience::GetLastMatchCR() > 0)
+        << "no video to double nothing";
 
     player.Restart();
     player.Wait(2);

@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "art/sounds.h"
 #include "art/ui/kit.h"
 #include "frontend/navigation/on_click_go_scene.h"
 #include "frontend/settings/sound_settings.h"
 #include "platform/deployment.h"
 #include "profile/player_data.h"
+#include "profile/xperience.h"
 #include "services/adverts/ad_after_first_inning.h"
 #include "services/kx_advertisement.h"
 #include "services/server_settings.h"
@@ -17,6 +20,26 @@ namespace {
 
 /// A new player's first matches end without an advert.
 constexpr int kAdvertFreeMatches = 3;
+
+/// Doubling nothing is no offer: the button stands aside until the match has paid some credits, which an
+/// achievement's bonus can do after the screen has opened.
+class OfferOnlyWhatWasEarned : public engine::Component {
+public:
+    engine::Ref<engine::Object> button;
+
+    void OnLateUpdate() override {
+        const bool isWorthless = Xperience::GetLastMatchCR() <= 0;
+        if (isWorthless && button->IsActiveSelf()) {
+            button->SetActive(false);
+            hasHidden_ = true;
+        } else if (!isWorthless && std::exchange(hasHidden_, false)) {
+            button->SetActive(true);
+        }
+    }
+
+private:
+    bool hasHidden_ = false;
+};
 
 /// The popup that says what a video paid.
 art::Popup AddReceipt(WatchAdEarnCredit& offer) {
@@ -83,6 +106,7 @@ art::Node<WatchAdEarnCredit> AddDoubleCreditsButton(engine::Object& parent) {
     offer->crValueText = art::Heading(button, "", 30).Ink(art::kGold);
     for (const auto& dismiss : AddReceipt(*offer).root.All<engine::Button>())
         art::Node(*dismiss).Hides(button);
+    parent.Add<OfferOnlyWhatWasEarned>().button = button.Self();
     return offer;
 }
 
