@@ -140,7 +140,11 @@ TEST_F(Profile, AnAchievementEarnedInPlayIsPaidOnceAndListed) {
         ContinueTo("Match");
         player.Bat(test::BattingStyle::Leave, 200);
         player.WaitForScene("MatchEnd");
-        player.WaitForText("Congratulations!");
+        // A match that paid nothing has no counting to finish, and nothing to congratulate.
+        if (Xperience::GetLastMatchCR() > 0) return player.WaitForText("Congratulations!");
+        player.WaitForText(std::to_string(PlayerData::credits) + " CR");
+        player.Wait(2);
+        EXPECT_FALSE(player.Shows("Congratulations!"));
     };
     player.Tap({"tournaments", "Cricket World Championship 2015", "team_14"});
     finishAMatch();

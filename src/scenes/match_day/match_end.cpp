@@ -6,6 +6,7 @@
 #include "competitions/sequence_matches_data.h"
 #include "match/result/match_outcome_display.h"
 #include "profile/displays/match_xp.h"
+#include "profile/xperience.h"
 #include "scenes/common/crest.h"
 #include "scenes/common/scorecard.h"
 #include "scenes/match_day/match_day_scenes.h"
@@ -68,6 +69,17 @@ private:
     static constexpr engine::Color kPaleBronze = engine::Color::Hex(0xDDB08E);
 };
 
+/// A match that paid nothing has nothing to count over and nothing to congratulate; the balance stands alone.
+class QuietPurse : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::Object>> cheers;
+
+    void OnLateUpdate() override {
+        const float opacity = Xperience::GetLastMatchCR() > 0 ? 1 : 0;
+        for (const auto& cheer : cheers) cheer->Require<engine::Widget>().opacity = opacity;
+    }
+};
+
 void AddRewards(engine::Object& parent) {
     auto section = art::Section(parent, "Earned").Width(470);
     auto xp = ShowTotal(art::Heading(section.Part<engine::Widget>("header"), "", 30).Ink(art::kSky),
@@ -84,8 +96,10 @@ void AddRewards(engine::Object& parent) {
     // It starts counting when it is shown, which is after the last row.
     auto purse = art::Row(section).Height(48).Hidden().With<FillCRFromOneToAnother>();
     purse->first = ShowTotal(art::Heading(purse, "", 40).Fill().Ink(art::kGold), /*credits=*/true);
-    art::Icon(purse, art::icon::kNext, 20, art::kMuted);
+    auto arrow = art::Icon(purse, art::icon::kNext, 20, art::kMuted);
     purse->second = art::Counter(purse, "pictures/credit.svg", "");
+    auto& quiet = purse.Self().Add<QuietPurse>();
+    quiet.cheers = {purse->first->Self(), arrow.Self()};
     list->showAfterComplete = {xp.Hidden(), purse};
 }
 
