@@ -137,7 +137,7 @@ Standing Standing::FromLine(const std::string& line) {
 
 std::vector<std::string> StartProblems(const test::Driver& player) {
     static const char* kSigns[] = {"Exception:", "Corrupted file", "COULDNT SERIALIZE", "cannot be read",
-                                   "ERROR: "};
+                                   "ERROR: ",    "were damaged",   "was damaged"};
     std::vector<std::string> problems;
     for (const std::string& line : player.log) {
         if (std::ranges::any_of(kSigns, [&](const char* sign) { return engine::Contains(line, sign); }))
