@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/house_adverts.h"
 #include "profile/player_data.h"
+#include "profile/profile_file.h"
 #include "profile/save_load.h"
 #include "services/server_settings.h"
 
@@ -142,8 +143,7 @@ TEST_F(TournamentJourney, AMatchResumesAtTheSameScoreStrikerAndBowler) {
     for (const int balls : {3, 5}) {
         player.Bat(BattingStyle::Casual, balls);
         const int bowled = Chase().GetBallsBowled();
-        for (const std::string before = ProfileFile(); ProfileFile() == before && player.Seconds() < 600;)
-            player.RunFrame();
+        // Left during the pause after the ball, which is already in the file.
         player.Wait(0.1f);
         const auto left = Situation();
         ASSERT_EQ(left[2], bowled);
@@ -153,6 +153,24 @@ TEST_F(TournamentJourney, AMatchResumesAtTheSameScoreStrikerAndBowler) {
         PressOnTo("Match");
         EXPECT_EQ(Situation(), left);
     }
+}
+
+TEST_F(TournamentJourney, EveryBallIsInTheFileAsSoonAsItsResultIsKnown) {
+    Begin("AsiaCup");
+    PressOnTo("Match");
+    // The balls bowled, and those in the file, whenever the first changes.
+    std::vector<std::pair<int, int>> counts;
+    player.afterFrame = [&] {
+        if (!MatchData::match || MatchData::match->innings.empty()) return;
+        const int bowled = Chase().GetBallsBowled();
+        if (!counts.empty() && counts.back().first == bowled) return;
+        const auto stored = ::ProfileFile::Parse(ProfileFile()).currentTournaments.at(0)->GetCurrentMatch();
+        counts.emplace_back(bowled, stored->GetInning()->GetBallsBowled());
+    };
+    player.Bat(BattingStyle::Casual, 8);
+    player.afterFrame = nullptr;
+    ASSERT_GE(counts.size(), 6u);
+    for (const auto& [bowled, stored] : counts) EXPECT_EQ(stored, bowled);
 }
 
 TEST_F(TournamentJourney, AProfileFromAnotherWriterResumesAtBall14) {

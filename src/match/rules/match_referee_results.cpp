@@ -54,8 +54,6 @@ void MatchReferee::WicketFall(WicketType type, std::shared_ptr<Cricketer> second
     }
     ballStatus->state = BallState::Dead;
     EndOfBall(kWicketWait);
-    // At once, so that closing the game does not undo it; and last, so that the ball is whole in the file.
-    SaveCurrentMatchProgress();
 }
 
 void MatchReferee::BallFielded(float fieldingTime, float fielderSpeed) {
@@ -111,6 +109,9 @@ void MatchReferee::EndOfBall(float waits) {
     teamScore->EndBall(lastBallWide_);
     teamBowling->EndBall(lastBallWide_);
     onResult.Raise(*Played().GetInning()->balls.back());
+    // At once, so that closing the game during the pause that follows does not undo a ball the player has
+    // seen; and last, so that the ball is whole in the file.
+    SaveCurrentMatchProgress();
 }
 
 void MatchReferee::CheckEndOfMatch() {
