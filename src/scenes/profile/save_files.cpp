@@ -18,15 +18,17 @@ struct FileKind {
     std::string_view nameStart;
     const char* title;
     const char* icon;
+    /// The profile in use cannot be restored over itself, and a career file is known to be no profile.
+    bool offersRestore = true;
 };
 
 /// The first that fits holds.
 constexpr FileKind kKinds[] = {
-    {"KXVBsavefile.kxvb", "Current profile", art::icon::kUser},
+    {"KXVBsavefile.kxvb", "Current profile", art::icon::kUser, false},
     {"KXVBsavefile_BACKUP.", "Backup from the last match", art::icon::kSave},
     {"KXVBsavefile_BACKUP_", "Backup from before a restore", art::icon::kSave},
     {"KXVBsavefile_BROKEN_", "Profile set aside", art::icon::kInbox},
-    {"ZEZE_", "Career (not a profile)", art::icon::kCard},
+    {"ZEZE_", "Career (not a profile)", art::icon::kCard, false},
     {"", "Other file", art::icon::kFolder},
 };
 
@@ -71,9 +73,8 @@ void AddFile(DisplayAllSaveFileData& browser, int index, art::Node<art::Choice> 
     art::Label(words, kind.title).Bold();
     box->header = art::Label(words, "Reading...", 18).Ink(art::kSky);
     art::Label(words, name, 15).Ink(art::kMuted);
-    // The profile in use cannot be restored over itself, so its button stays in a hidden holder.
-    const bool isInUse = &kind == &kKinds[0];
-    engine::Object& holder = isInUse ? art::Box(row).Hidden().Self() : row.Self();
+    // Where there is nothing to restore, the button stays in a hidden holder.
+    engine::Object& holder = kind.offersRestore ? row.Self() : art::Box(row).Hidden().Self();
     box->restoreFileButton =
         art::SecondaryButton(holder, "RESTORE", fmt::format("restore_{}", index), art::icon::kReplay)
             .OnClick([&browser, index, name] { AskToRestore(browser, index, name); })
