@@ -41,6 +41,12 @@ bool ReadParts(PlacedWidget& widget) {
 Affine Pose(const PlacedWidget& widget, float sink) {
     const Object& object = *widget.object;
     const Vec2 pivot = widget.size * Vec2(widget.frame->pivot.x, widget.frame->pivot.y);
+    // Most widgets are neither turned, scaled nor sunk. Their pose is a shift, summed as the general case
+    // sums it.
+    if (sink == 0 && object.LocalRotation() == Quat(1, 0, 0, 0) && object.LocalScale() == Vec3(1)) {
+        const Vec3 position = object.LocalPosition();
+        return Affine::Moving(-pivot + (pivot + Vec2(position.x, -position.y)));
+    }
     const Vec3 right = object.LocalRotation() * kRight * object.LocalScale().x;
     const Vec3 up = object.LocalRotation() * kUp * object.LocalScale().y;
     const Vec3 shift = object.LocalPosition();
