@@ -22,6 +22,7 @@ int RunMonkey(const std::vector<std::string>& arguments) {
     const long seconds = NumberOption(arguments, "seconds", 600);
     const auto seed = static_cast<uint64_t>(NumberOption(arguments, "seed", 1));
     const std::string fixture = Option(arguments, "fixture", "fresh");
+    const std::string shots = Option(arguments, "shots", "");
 
     test::TemporaryFolder folder;
     PutFixture(folder.Path(), fixture);
@@ -40,6 +41,8 @@ int RunMonkey(const std::vector<std::string>& arguments) {
         player.log.clear();
         if (stuck) {
             deadEnds.push_back(fmt::format("{:.0f} s: {}", player.Seconds(), *stuck));
+            if (!shots.empty())
+                player.Shot(fmt::format("{}/dead-end-{}-{:.0f}.png", shots, seed, player.Seconds()));
             player.Restart();
             continue;
         }

@@ -58,14 +58,16 @@ void PutFixture(const platform::Path& folder, const std::string& fixture) {
 }
 
 std::optional<std::string> FindWayOut(test::Driver& player) {
-    // A pack's reveal is left by picking the card that was already won.
-    static const std::vector<std::string> kWays = {"back", "quit", "pause", "continue", "card"};
+    static const std::vector<std::string> kWays = {"back", "quit", "pause", "continue"};
     for (const double end = player.Seconds() + kWayOutSeconds; player.Seconds() < end;) {
         if (player.Scene() == "Menu" && player.CanTap("tournaments")) return std::nullopt;
         // A fixed order can go round in circles, as pause, quit and then back to the match would.
         std::vector<std::string> offered;
-        std::ranges::copy_if(kWays, std::back_inserter(offered),
-                             [&](const auto& way) { return player.CanTap(way); });
+        for (const std::string& button : player.Buttons()) {
+            // A pack's reveal is left by picking one of its cards; what it holds was won already.
+            if (std::ranges::find(kWays, button) != kWays.end() || button.starts_with("card"))
+                offered.push_back(button);
+        }
         const int choice = player.random.Range(0, static_cast<int>(offered.size()) + 1);
         if (choice < std::ssize(offered))
             player.TryTap(offered[choice]);
