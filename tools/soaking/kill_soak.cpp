@@ -51,7 +51,7 @@ bool TapNextMatch(test::Driver& player) {
 }
 
 /// A screen that offers nothing wanted may still be on its way in, so it is given a few seconds.
-void PlayOn(test::Driver& player, const std::string& plays, int& idleSteps) {
+void PlayOn(test::Driver& player, const std::vector<std::string>& plays, int& idleSteps) {
     constexpr int kPatientSteps = 40;
     constexpr float kStepSeconds = 0.3f;
     if (player.Scene() == "Match" && !player.CanTap("resume")) {
@@ -59,8 +59,7 @@ void PlayOn(test::Driver& player, const std::string& plays, int& idleSteps) {
         return;
     }
     if (player.Scene() == "Menu") {
-        const bool playsCareer = plays == "both" ? player.random.Value() < 0.5f : plays == "career";
-        player.TryTap(playsCareer ? "career" : "tournaments");
+        player.TryTap(plays[player.random.Range(0, static_cast<int>(plays.size()))]);
         return player.Wait(kStepSeconds);
     }
     if (player.Scene() != "Tutorial") {
@@ -78,7 +77,8 @@ void PlayOn(test::Driver& player, const std::string& plays, int& idleSteps) {
 /// The game's side: starts, says what it loaded and what was wrong, then plays and says how it stands after
 /// every frame that changed it, until it is killed.
 struct Script {
-    std::string plays;  ///< "tournaments", "career" or "both"
+    /// The menu's buttons to play from: "tournaments", "scenarios", "career".
+    std::vector<std::string> plays;
     bool says = false;  ///< what it sees, before each step
 };
 
@@ -230,7 +230,8 @@ int RunKills(const std::vector<std::string>& arguments) {
     const int kills = static_cast<int>(NumberOption(arguments, "kills", 10));
     const auto seed = static_cast<uint64_t>(NumberOption(arguments, "seed", 1));
     const bool verbose = std::ranges::find(arguments, "--verbose") != arguments.end();
-    const Script script{Option(arguments, "play", "both"), verbose};
+    const std::string plays = Option(arguments, "play", "tournaments,scenarios,career");
+    const Script script{engine::Split(plays, ','), verbose};
     engine::RandomSource random(seed);
     test::TemporaryFolder folder;
     Inotify changes(folder.Path());
@@ -297,7 +298,7 @@ int RunKills(const std::vector<std::string>& arguments) {
     fmt::print(
         "kills seed {} in {}: {} kills ({} in saving) and {} starts in {:.0f} s, balls lost:{} starts, "
         "career matches lost {}, settled unbooked {}, {} failures: {}\n",
-        seed, script.plays, figures.kills, figures.inSaving, figures.starts, seconds, lost,
+        seed, plays, figures.kills, figures.inSaving, figures.starts, seconds, lost,
         figures.careerMatchesLost, figures.unbookedSettlements, figures.failures.size(),
         figures.failures.empty() ? "ok" : "FAILED");
     return figures.failures.empty() ? 0 : 1;

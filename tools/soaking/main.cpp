@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kUsage =
     R"(runchase-soak monkey  [--seconds S] [--seed N] [--fixture fresh|FILE] [--shots FOLDER] [--verbose]
-runchase-soak kills   [--kills N] [--seed N] [--play both|tournaments|career] [--verbose]
+runchase-soak kills   [--kills N] [--seed N] [--play tournaments,scenarios,career] [--verbose]
 runchase-soak full    [--seed N]
 runchase-soak damaged [--files N] [--seed N] [--from I]
 )";
