@@ -27,14 +27,7 @@ std::vector<Source> Sources(uint64_t seed) {
     };
     test::Driver player({.seed = seed});
     ReachMenu(player);
-    player.Tap({"tournaments", "World T2", "team_14", "continue"});
-    for (int step = 0; step < 100 && player.Scene() != "Match"; ++step) {
-        if (!player.TryTap("continue")) player.Wait(0.5f);
-    }
-    player.Bat(test::BattingStyle::Casual, 8);
-    ReachMenu(player);
-    player.Tap({"career", "team_52", "continue"});
-    player.WaitForButton("campaign");
+    StartMatchAndCareer(player, 8);
     for (const char* name : {"KXVBsavefile.kxvb", "ZEZE_career001.arx"})
         sources.push_back({name, platform::ReadFile(player.Folder() / name)});
     return sources;

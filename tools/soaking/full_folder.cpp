@@ -52,18 +52,10 @@ void MakeWritable(const platform::Path& folder) {
         chmod(entry.path().c_str(), entry.is_directory() ? 0755 : 0644);
 }
 
-/// Starts a tournament and a career, so that the folder holds a profile with a match under way and a career.
 Standing Prepare(const platform::Path& folder, uint64_t seed) {
     test::Driver player({.dataFolder = folder, .seed = seed});
     ReachMenu(player);
-    player.Tap({"tournaments", "World T2", "team_14", "continue"});
-    for (int step = 0; step < 100 && player.Scene() != "Match"; ++step) {
-        if (!player.TryTap("continue")) player.Wait(0.5f);
-    }
-    player.Bat(test::BattingStyle::Casual, 3);
-    ReachMenu(player);
-    player.Tap({"career", "team_52", "continue"});
-    player.WaitForButton("campaign");
+    StartMatchAndCareer(player, 3);
     return Standing::Now();
 }
 

@@ -85,6 +85,17 @@ void ReachMenu(test::Driver& player) {
     if (const auto stuck = FindWayOut(player)) throw test::DriverError("no way to the menu from " + *stuck);
 }
 
+void StartMatchAndCareer(test::Driver& player, int balls) {
+    player.Tap({"tournaments", "World T2", "team_14", "continue"});
+    for (int step = 0; step < 100 && player.Scene() != "Match"; ++step) {
+        if (!player.TryTap("continue")) player.Wait(0.5f);
+    }
+    player.Bat(test::BattingStyle::Casual, balls);
+    ReachMenu(player);
+    player.Tap({"career", "team_52", "continue"});
+    player.WaitForButton("campaign");
+}
+
 long ResidentKilobytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;

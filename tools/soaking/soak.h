@@ -19,6 +19,10 @@ std::optional<std::string> FindWayOut(test::Driver& player);
 /// Presses on from the start to the menu, closing what the start-up shows.
 void ReachMenu(test::Driver& player);
 
+/// From the menu: bats that many balls of a tournament match, then starts a career, so that the data folder
+/// holds a profile with a match under way and a career.
+void StartMatchAndCareer(test::Driver& player, int balls);
+
 /// The process's resident memory.
 long ResidentKilobytes();
 
