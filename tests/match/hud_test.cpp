@@ -185,4 +185,21 @@ TEST_P(AllOut, LeavesOneManNotOut) {
 
 INSTANTIATE_TEST_SUITE_P(SquadOf, AllOut, testing::Values(11, 13));
 
+TEST_F(Hud, AChaseLostOnAWicketBringsNobodyIn) {
+    Open([](Match& match) {
+        match.winConditions->Add({.type = Condition::ConditionType::ChaseTarget, .value = 60});
+        match.loseConditions->Add({.type = Condition::ConditionType::WicketsLost, .value = 2});
+    });
+    Runs(1);
+    Bowled();
+    Bowled();
+    viewer.WaitForScene("MatchEnd");
+    viewer.Wait(1);
+
+    const auto column = HowOutColumn();
+    const auto dismissed = [](const std::string& how) { return how.starts_with(" b "); };
+    EXPECT_TRUE(dismissed(column.at(1)) && dismissed(column.at(2)));
+    EXPECT_THAT(std::vector(&column[0], &column[4]), ElementsAre("not out", column[1], column[2], ""));
+}
+
 }  // namespace

@@ -25,14 +25,16 @@ public:
     std::shared_ptr<BattingStats> batting;
     engine::Color notOutColor{0.4f, 0.4f, 0.4f};
 
-    static bool IsNotOut(const BattingStats& card, int batterIndex);
+    /// `inningsOver`: no more balls are to come, as on the result screen.
+    static bool IsNotOut(const BattingStats& card, int batterIndex, bool inningsOver);
     /// "c Rao b Hill", " b Hill", "not out", or nothing for one who has not batted.
-    static std::string HowOut(const BattingStats& card, int batterIndex);
+    static std::string HowOut(const BattingStats& card, int batterIndex, bool inningsOver);
 
     void Trigger() override;
     void OnEnable() override { Trigger(); }
 
 private:
+    bool InningsOver() const;
     void AddRow(int batterIndex);
 
     std::vector<engine::Ref<engine::Object>> rows_;
