@@ -43,6 +43,11 @@ TEST_F(NextMatch, EveryLeagueReachesAWinnerWithThePlayerInAndOutOfTheKnockouts) 
             for (; OpenOverview() == "overview" && played < 30; ++played) {
                 ASSERT_EQ(MatchData::match->chasing, pool.GetMyTeam());
                 ASSERT_EQ(MatchData::match, TournamentData::saveData->GetCurrentMatch());
+                // A round is drawn from whole tables and whole earlier rounds.
+                for (size_t stage = 0; stage + 1 < pool.groups.size(); ++stage) {
+                    for (const auto& fixture : pool.groups[stage]->matches)
+                        ASSERT_TRUE(fixture->isMatchComplete) << pool.groups[stage]->name;
+                }
                 Finish(pool.inKnockoutStages ? run.inKnockouts : run.inGroup);
             }
             EXPECT_EQ(engine::Scenes::CurrentName(), run.ending);
