@@ -104,8 +104,9 @@ public:
     // Each of these makes the player wait, and its callback ends the wait with `CloseLoadingScreen`.
 
     static void BuyFreeAgentPack(const std::string& packID, Callback<> onBought);
-    static void FinishMatch(const CampaignMatch& played, const Match& match,
-                            Callback<MatchResults> onSettled);
+    /// With a `key`, sending it again settles it no second time.
+    static void FinishMatch(const CampaignMatch& played, Match::MatchOutcome outcome,
+                            Callback<MatchResults> onSettled, const std::string& key = "");
     static void GetFreeAgentSecondTryPrice(eFreeAgentPack pack, int tries, Callback<int> onPrice);
     /// An unreadable result counts as not bought.
     static void BuyFreeAgentSecondTry(eFreeAgentPack pack, int tries, Callback<bool> onBought);

@@ -96,13 +96,12 @@ struct PlayFabController::Function {
     }
 };
 
-void PlayFabController::FinishMatch(const CampaignMatch& played, const Match& match,
-                                    Callback<MatchResults> onSettled) {
-    WriteEvent("player_match_finish",
-               Json{{"outcome", match.outcome == Match::MatchOutcome::Chasing}}.dump());
-    const Json report = {{"id", played.index},       {"se", played.season},
-                         {"tp", played.ticketPrice}, {"mr", OutcomeCode(match.outcome)},
-                         {"ge", played.rewardGold},  {"pt", played.rewardTokensCount}};
+void PlayFabController::FinishMatch(const CampaignMatch& played, Match::MatchOutcome outcome,
+                                    Callback<MatchResults> onSettled, const std::string& key) {
+    WriteEvent("player_match_finish", Json{{"outcome", outcome == Match::MatchOutcome::Chasing}}.dump());
+    Json report = {{"id", played.index},         {"se", played.season},     {"tp", played.ticketPrice},
+                   {"mr", OutcomeCode(outcome)}, {"ge", played.rewardGold}, {"pt", played.rewardTokensCount}};
+    if (!key.empty()) report["key"] = key;
     Function{"PlayMatchTickets", report, "MatchEnergyResults"}.Settle([=](const Json& result) {
         const auto tickets = Member<int>(result, "ts");
         const auto gold = Member<int>(result, "ge");

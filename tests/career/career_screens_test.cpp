@@ -5,6 +5,7 @@
 #include "career/cc.h"
 #include "career/json_serialize_class.h"
 #include "career/scripted_backend.h"
+#include "career/settlement.h"
 #include "competitions/tournament_save_data.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget_queries.h"
@@ -148,6 +149,35 @@ TEST_F(CareerScreens, AnUnsettledMatchIsReportedLaterEvenAfterAnotherCompetition
     EXPECT_EQ(CC::Campaign().seasonMatch, 1);
 }
 
+TEST_F(CareerScreens, AMatchSettledAsTheGameClosesIsBookedOnceWhereverTheRunEnded) {
+    Begin(0);
+    backend->held.insert("PlayMatchTickets");
+    player.Tap({"campaign", "match_0"});
+    PlayTo(Outcome::Chasing);
+    const std::string sent = backend->calls.back();
+    auto settlement = Settlement::Pending();
+    ASSERT_TRUE(settlement);
+    EXPECT_THAT(sent, HasSubstr(settlement->key));
+
+    // The backend has taken the ticket and paid the gold, and the answer is lost with the run. Then a run
+    // ends after the career file took the booking but before the record of it went.
+    for (const bool wasBooked : {false, true}) {
+        player.Restart();
+        backend = &test::ScriptedBackend::Install();
+        player.Tap("career");
+        player.WaitForButton(wasBooked ? "campaign" : "reward_1");
+        EXPECT_EQ(backend->calls, wasBooked ? std::vector<std::string>() : std::vector{sent});
+        EXPECT_FALSE(Settlement::Pending());
+        EXPECT_EQ(Saved()->campaign.seasonMatch, 1);
+        EXPECT_EQ(SavedTokens(), 1);
+        EXPECT_EQ(Gold(), 60);
+        EXPECT_EQ(CC::Current().GetTickets(), 19);
+
+        settlement->booked = Settlement::Fingerprint(CC::Current());
+        settlement->Keep();
+    }
+}
+
 TEST_F(CareerScreens, AnotherCompetitionsFixtureIsNeitherReportedNorSettled) {
     Begin();
     player.Tap({"campaign", "match_0", "continue"});
@@ -180,7 +210,8 @@ TEST_F(CareerScreens, ADailyChallengeAfterAnAbandonedMatchLeavesTheLadderAlone) 
     player.Tap({"reward_0", "continue"});
     player.WaitForButton("match_2");
     EXPECT_THAT(backend->calls,
-                ElementsAre(R"(PlayMatchTickets{"id":-1,"se":-1,"tp":1,"mr":"Cha","ge":50,"pt":0})"));
+                ElementsAre(StartsWith(
+                    R"(PlayMatchTickets{"id":-1,"se":-1,"tp":1,"mr":"Cha","ge":50,"pt":0,"key":)")));
     EXPECT_EQ(CC::Campaign().seasonMatch, 0);
 }
 

@@ -75,7 +75,7 @@ TEST_F(GatewayTest, FunctionsSendTheirArgumentsInOrderAndWriteTheirEvents) {
     Match match;
     match.outcome = Match::MatchOutcome::Tie;
     Gateway::FinishMatch(
-        {.index = 5, .season = 2, .rewardGold = 100, .rewardTokensCount = 1, .ticketPrice = 1}, match,
+        {.index = 5, .season = 2, .rewardGold = 100, .rewardTokensCount = 1, .ticketPrice = 1}, match.outcome,
         ignore);
     Gateway::BuyFreeAgentSecondTry(eFreeAgentPack::Allstar, 2, ignore);
     Gateway::SellPlayer(star, 1, ignore);
@@ -102,9 +102,7 @@ TEST_F(GatewayTest, EveryKindOfFailureEndsTheWaitAndIsReportedOnce) {
         std::function<void()> call;
         std::optional<int> whenUnreadable;
     } functions[] = {
-        {"PlayMatchTickets",
-         [&] { Gateway::FinishMatch({}, Match(), [&](const auto&) { answer = 1; }); },
-         {}},
+        {"PlayMatchTickets", [&] { Gateway::FinishMatch({}, {}, [&](const auto&) { answer = 1; }); }, {}},
         {"GetFreeAgentSecondTryPrice", [&] { Gateway::GetFreeAgentSecondTryPrice({}, 1, keep); }, {}},
         {"BuyFreeAgentSecondTry", [&] { Gateway::BuyFreeAgentSecondTry({}, 1, keep); }, false},
         {"CheckTokenSellPrice", [&] { Gateway::CalculateSellPrice(star, 1, keep); }, {}},

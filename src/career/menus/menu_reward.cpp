@@ -19,10 +19,10 @@ void Menu_Reward::Open(const Parameters& parameters) {
         Flow().GoToSquad();
     });
 
-    // Taken off the list now, so that no way of leaving the popup can credit one twice.
+    // They were credited when the match was booked; taken off the list now, so that no way of leaving the
+    // popup shows one twice.
     cardsFaceDown_ = 0;
     for (const Reward& reward : std::exchange(Campaign::pendingRewards, {})) {
-        CC::Current().Credit(reward);
         if (reward.rewardType == Reward::RewardType::Gold && reward.value == 0) continue;
         AddCopy(*rewardCardPrototype, "reward_" + std::to_string(cardsFaceDown_++))
             .Set(reward, [this, reward] { ClaimReward(reward); });

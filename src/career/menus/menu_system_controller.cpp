@@ -14,6 +14,7 @@
 #include "career/menus/menu_swap_token_player.h"
 #include "career/menus/menu_token_pack_open.h"
 #include "career/menus/token_popups.h"
+#include "career/settlement.h"
 #include "profile/player_data.h"
 
 namespace QN {
@@ -57,12 +58,20 @@ void MenuSystemController::FinishedSignIn() {
 }
 
 void MenuSystemController::AM_CareerLoadedComplete() {
+    // A run that ended after the career file took a booking but before its record went has nothing to send.
+    const auto settlement = Settlement::Pending();
+    const bool booked = settlement && settlement->booked == Settlement::Fingerprint(CC::Current());
+    if (booked) Settlement::Forget();
     CC::Current().CurrencyCheck();
     CC::Current().LoadStoreAndCatalog();
+    // Home first, so that the sign-in screen is gone before the wait for the backend's answer.
     GoToHome();
+    if (settlement && !booked) SettleMatch();
 }
 
 void MenuSystemController::AM_CreateNewCareerComplete(int teamID) {
+    // A match of a career that is gone cannot be booked in this one.
+    Settlement::Forget();
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         if (!CC::CreateNewCareer(kCareerName, teamID)) continue;
         AM_CareerLoadedComplete();
@@ -73,7 +82,7 @@ void MenuSystemController::AM_CreateNewCareerComplete(int teamID) {
 }
 
 void MenuSystemController::AM_Continue() {
-    HasUnsettledMatch() ? MatchComplete(*Campaign::OwnFixture()) : GoToHome();
+    HasUnsettledMatch() ? SettleMatch() : GoToHome();
 }
 
 void MenuSystemController::AM_StartNewMatch(const CampaignMatch& match) {
@@ -98,29 +107,53 @@ engine::Routine MenuSystemController::LoadMatchData(MatchRequest request) {
 
 bool MenuSystemController::HasUnsettledMatch() const {
     const auto fixture = Campaign::OwnFixture();
-    return fixture && fixture->isMatchComplete &&
-           (Campaign::currentMatch || DailyChallengeSystem::currentMatch);
+    return (fixture && fixture->isMatchComplete &&
+            (Campaign::currentMatch || DailyChallengeSystem::currentMatch)) ||
+           Settlement::Pending();
 }
 
-void MenuSystemController::MatchComplete(const Match& match) {
-    const bool didWin = match.outcome == Match::MatchOutcome::Chasing;
-    const CampaignMatch& played =
-        Campaign::currentMatch ? *Campaign::currentMatch : *DailyChallengeSystem::currentMatch;
+void MenuSystemController::SettleMatch() {
+    // The record is there already when an earlier attempt got no answer, in this run or an earlier one.
+    auto settlement = Settlement::Pending();
+    if (!settlement) {
+        const CampaignMatch& played =
+            Campaign::currentMatch ? *Campaign::currentMatch : *DailyChallengeSystem::currentMatch;
+        settlement = Settlement::New(played, Campaign::OwnFixture()->outcome);
+        settlement->Keep();
+    }
     PlayFabController::FinishMatch(
-        played, match, Guard([this, didWin](const auto& results) { BookResult(results, didWin); }));
+        settlement->played, settlement->outcome,
+        Guard([this, settlement = *settlement](const auto& results) { BookResult(results, settlement); }),
+        settlement->key);
 }
 
-void MenuSystemController::BookResult(const PlayFabController::MatchResults& results, bool didWin) {
-    PlayFabController::CloseLoadingScreen();
-    const bool wasOnLadder = Campaign::currentMatch.has_value();
+void MenuSystemController::BookResult(const PlayFabController::MatchResults& results, Settlement settlement) {
+    // A second answer to the same settlement, as when it was sent again while the first was on its way.
+    if (settlement.key == bookedKey_) return PlayFabController::CloseLoadingScreen();
+    bookedKey_ = settlement.key;
+    const bool onLadder = Campaign::IsCampaignMatch(settlement.played);
+    // After a restart only the record knows which ladder match it was.
+    if (onLadder && !Campaign::currentMatch) Campaign::currentMatch = settlement.played;
     CC::Campaign().AddPendingRewards(results.ge, results.pte);
-    if (didWin) CC::Campaign().WonMatch();
+    if (settlement.outcome == Match::MatchOutcome::Chasing) CC::Campaign().WonMatch();
+    // The tokens go into the same save as the season's progress, so the record can tell whether it was made.
+    for (const Reward& reward : Campaign::pendingRewards)
+        if (reward.rewardType == Reward::RewardType::PlayerToken)
+            CC::Campaign().squad.AddPlayerToken(reward.value);
+    settlement.booked = Settlement::Fingerprint(CC::Current());
+    settlement.Keep();
+    CC::Save();
+    Settlement::Forget();
+    // The backend has paid the gold already; this only shows it before the balances are read again.
+    for (const Reward& reward : Campaign::pendingRewards)
+        if (reward.rewardType == Reward::RewardType::Gold) CC::Current().Credit(reward);
     Campaign::currentMatch.reset();
     DailyChallengeSystem::currentMatch.reset();
     Campaign::ForgetFixture();
 
-    wasOnLadder ? GoToCampaign(true) : GoToDailyChallenge();
-    CC::Save();
+    // Only now, since the end of the wait may bring the flow back to the match it settles.
+    PlayFabController::CloseLoadingScreen();
+    onLadder ? GoToCampaign(true) : GoToDailyChallenge();
     GoToRewards();
 }
 

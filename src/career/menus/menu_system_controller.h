@@ -2,6 +2,7 @@
 
 #include "career/career.h"
 #include "career/menus/framework/menu_system.h"
+#include "career/settlement.h"
 
 namespace QN {
 
@@ -64,10 +65,13 @@ private:
     void CloseLoadingServer();
     void ShowProblem(const std::string& heading, const std::string& description);
 
+    static inline auto& bookedKey_ = engine::PerRun<std::string>();
+
     engine::Routine LoadMatchData(MatchRequest request);
     bool HasUnsettledMatch() const;
-    void MatchComplete(const Match& match);
-    void BookResult(const PlayFabController::MatchResults& results, bool didWin);
+    /// Sends the unsettled match's result, under the key of its record, making the record first if need be.
+    void SettleMatch();
+    void BookResult(const PlayFabController::MatchResults& results, Settlement settlement);
 };
 
 /// The scene's flow controller; throws outside the career.

@@ -77,9 +77,18 @@ void EmbeddedBackend::PurchaseItem(Purchase purchase, On<> done, OnError failed)
 void EmbeddedBackend::RunFunction(std::string name, std::string argumentsJson, On<FunctionResult> done,
                                   OnError failed) {
     Submit(name, failed, [=, this] {
+        // A call with a key is done once: asked again, it gives the same answer and changes nothing.
+        const auto arguments = nlohmann::json::parse(argumentsJson, nullptr, /*allow_exceptions=*/false);
+        const auto key = arguments.is_object() && arguments.contains("key") && arguments["key"].is_string()
+                             ? name + ":" + arguments["key"].get<std::string>()
+                             : "";
         FunctionResult result;
-        WithWallet(
-            [&](Wallet& wallet) { result = RunBackendFunction(name, argumentsJson, economy_, wallet); });
+        WithWallet([&](Wallet& wallet) {
+            if (const auto kept = key.empty() ? std::nullopt : ledger_->Answer(*account_, key))
+                return void(result = {*kept});
+            result = RunBackendFunction(name, argumentsJson, economy_, wallet);
+            if (!key.empty() && !result.error) ledger_->KeepAnswer(*account_, key, result.json);
+        });
         return std::bind(done, result);
     });
 }

@@ -14,6 +14,8 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS events (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, name TEXT NOT NULL, time INTEGER NOT NULL,
         body TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS answers (
+        account INTEGER NOT NULL, key TEXT NOT NULL, answer TEXT NOT NULL, PRIMARY KEY (account, key));
 )";
 
 }  // namespace
@@ -54,6 +56,16 @@ void Ledger::WithWallet(Account account, const Economy& economy, const std::func
                               {account, code, int64_t{balance.amount}, balance.rechargingSince});
         }
     });
+}
+
+std::optional<std::string> Ledger::Answer(Account account, const std::string& key) {
+    Rows row = database_.Query("SELECT answer FROM answers WHERE account = ? AND key = ?", {account, key});
+    if (!row.Next()) return std::nullopt;
+    return row.Text(0);
+}
+
+void Ledger::KeepAnswer(Account account, const std::string& key, const std::string& answer) {
+    database_.Execute("INSERT INTO answers VALUES (?, ?, ?)", {account, key, answer});
 }
 
 void Ledger::Record(Account account, const PlayerEvent& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/backend/wallet.h"
 #include "platform/sqlite.h"
 
@@ -16,6 +18,10 @@ public:
     /// Runs `work` on the account's wallet as it stands now and stores what it made of it, in one
     /// transaction: when `work` throws, nothing changes.
     void WithWallet(Account account, const Economy& economy, const std::function<void(Wallet&)>& work);
+    /// What a call made under `key` answered. Meant for use within `WithWallet`, so that the answer is kept
+    /// in the same transaction as what the call did.
+    std::optional<std::string> Answer(Account account, const std::string& key);
+    void KeepAnswer(Account account, const std::string& key, const std::string& answer);
     void Record(Account account, const PlayerEvent& event);
     /// Oldest first.
     std::vector<PlayerEvent> Events(Account account);
