@@ -140,6 +140,13 @@ TEST_F(EmbeddedBackendTest, FunctionsPriceChargeAndPay) {
         {"BuyFreeAgentSecondTry", R"({"tries":2,"pk":"Bronze"})", R"({"bought":false})", 65, 0},
         {"CheckTokenSellPrice", R"({"po":40,"tk":3})", "15", 65, 0},
         {"SellPlayerTokens", R"({"po":70,"tk":2})", "true", 95, 0},
+        // A result sent again under its key is paid once; another key is another match.
+        {"PlayMatchTickets", R"({"id":1,"se":2,"tp":0,"mr":"Cha","ge":50,"pt":1,"key":"a"})",
+         R"({"ge":50,"pte":1,"ts":0})", 145, 0},
+        {"PlayMatchTickets", R"({"id":1,"se":2,"tp":0,"mr":"Cha","ge":50,"pt":1,"key":"a"})",
+         R"({"ge":50,"pte":1,"ts":0})", 145, 0},
+        {"PlayMatchTickets", R"({"id":1,"se":2,"tp":0,"mr":"Tie","ge":50,"pt":1,"key":"b"})",
+         R"({"ge":25,"pte":0,"ts":0})", 170, 0},
     };
     for (const auto& step : steps) {
         EXPECT_EQ(Call(step.name, step.arguments), step.result) << step.arguments;

@@ -117,7 +117,7 @@ struct Script {
 
 struct Figures {
     int kills = 0, inSaving = 0, starts = 0;
-    int careerMatchesLost = 0, unbookedSettlements = 0;
+    int careerMatchesLost = 0, unbookedSettlements = 0, settlementsResumed = 0;
     std::map<int, int> ballsLost;
     std::vector<std::string> failures;
 };
@@ -140,11 +140,14 @@ void Judge(const Standing& before, const Standing& loaded, Figures& figures, int
     }
     if (!before.hasCareer) return;
     if (!loaded.hasCareer) fail("the career is lost");
+    if (loaded.settling) fail("a settlement is still unbooked after the career's entry");
+    figures.settlementsResumed += before.settling;
     if (loaded.careerProgress < before.careerProgress) fail("career progress is lost");
     if (loaded.careerProgress != before.careerProgress) return;
     if (before.careerBalls - loaded.careerBalls > 1) ++figures.careerMatchesLost;
-    // The backend takes the ticket when it settles a match, so a ticket gone means a settled match.
-    if (loaded.tickets < before.tickets) {
+    // The backend takes the ticket when it settles a match, so a ticket gone means a settled match: one that
+    // the start booked from its record, or one the career never booked.
+    if (loaded.tickets < before.tickets && !before.settling) {
         ++figures.unbookedSettlements;
         fail("the backend settled a match that the career had not booked");
     }
@@ -295,10 +298,11 @@ int RunKills(const std::vector<std::string>& arguments) {
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     fmt::print(
         "kills seed {} in {}: {} kills ({} in saving) and {} starts in {:.0f} s, balls lost:{} starts, "
-        "career matches under way lost {} (never kept), settled unbooked {}, {} failures: {}\n",
+        "career matches under way lost {} (never kept), settlements resumed {}, settled unbooked {}, {} "
+        "failures: {}\n",
         seed, plays, figures.kills, figures.inSaving, figures.starts, seconds, lost,
-        figures.careerMatchesLost, figures.unbookedSettlements, figures.failures.size(),
-        figures.failures.empty() ? "ok" : "FAILED");
+        figures.careerMatchesLost, figures.settlementsResumed, figures.unbookedSettlements,
+        figures.failures.size(), figures.failures.empty() ? "ok" : "FAILED");
     return figures.failures.empty() ? 0 : 1;
 }
 

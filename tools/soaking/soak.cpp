@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "career/cc.h"
+#include "career/settlement.h"
 #include "engine/base/strings.h"
 #include "engine/ui/widget_queries.h"
 #include "profile/player_data.h"
@@ -130,21 +131,22 @@ Standing Standing::Now() {
         now.tickets = career->tickets ? career->tickets->GetMoney() : 0;
         now.careerXp = career->xpData ? career->xpData->GetXP() : 0;
         now.careerBalls = BallsBowled(QN::Campaign::OwnFixture());
+        now.settling = QN::Settlement::Pending().has_value();
     }
     return now;
 }
 
 std::string Standing::Line() const {
-    return fmt::format("{} {} {} {:d} {} {} {} {:d} {} {} {} {} {}", credits, xp, unledgered, ledgerIsSound,
-                       matchesComplete, ballsInPlay, bonuses, hasCareer, careerProgress, careerBalls, gold,
-                       tickets, careerXp);
+    return fmt::format("{} {} {} {:d} {} {} {} {:d} {} {} {} {} {} {:d}", credits, xp, unledgered,
+                       ledgerIsSound, matchesComplete, ballsInPlay, bonuses, hasCareer, careerProgress,
+                       careerBalls, gold, tickets, careerXp, settling);
 }
 
 Standing Standing::FromLine(const std::string& line) {
     Standing s;
     std::istringstream(line) >> s.credits >> s.xp >> s.unledgered >> s.ledgerIsSound >> s.matchesComplete >>
         s.ballsInPlay >> s.bonuses >> s.hasCareer >> s.careerProgress >> s.careerBalls >> s.gold >>
-        s.tickets >> s.careerXp;
+        s.tickets >> s.careerXp >> s.settling;
     return s;
 }
 

@@ -52,6 +52,8 @@ struct Standing {
     /// Balls bowled in the career's match under way.
     int careerBalls = 0;
     int gold = 0, tickets = 0, careerXp = 0;
+    /// A career match's result is sent, or about to be, and not yet booked.
+    bool settling = false;
 
     static Standing Now();
     std::string Line() const;
