@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "career/settlement.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "platform/data_folder.h"
@@ -87,11 +88,13 @@ struct Script {
     try {
         test::Driver player({.dataFolder = folder, .seed = seed});
         ReachMenu(player);
-        // The career loads when it is first opened.
+        // The career loads when it is first opened, and books a result that the run before left unbooked.
+        const bool resumes = QN::Settlement::Pending().has_value();
         player.Tap("career");
         player.Wait(2);
         const auto problems = StartProblems(player);
         Standing last = Standing::Now();
+        last.resumedSettlement = resumes;
         Say(out, "start " + last.Line());
         for (const auto& problem : problems) Say(out, "problem " + problem);
         Say(out, "playing");
@@ -141,13 +144,13 @@ void Judge(const Standing& before, const Standing& loaded, Figures& figures, int
     if (!before.hasCareer) return;
     if (!loaded.hasCareer) fail("the career is lost");
     if (loaded.settling) fail("a settlement is still unbooked after the career's entry");
-    figures.settlementsResumed += before.settling;
+    figures.settlementsResumed += loaded.resumedSettlement;
     if (loaded.careerProgress < before.careerProgress) fail("career progress is lost");
     if (loaded.careerProgress != before.careerProgress) return;
     if (before.careerBalls - loaded.careerBalls > 1) ++figures.careerMatchesLost;
     // The backend takes the ticket when it settles a match, so a ticket gone means a settled match: one that
     // the start booked from its record, or one the career never booked.
-    if (loaded.tickets < before.tickets && !before.settling) {
+    if (loaded.tickets < before.tickets && !before.settling && !loaded.resumedSettlement) {
         ++figures.unbookedSettlements;
         fail("the backend settled a match that the career had not booked");
     }

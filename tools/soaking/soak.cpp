@@ -137,16 +137,16 @@ Standing Standing::Now() {
 }
 
 std::string Standing::Line() const {
-    return fmt::format("{} {} {} {:d} {} {} {} {:d} {} {} {} {} {} {:d}", credits, xp, unledgered,
+    return fmt::format("{} {} {} {:d} {} {} {} {:d} {} {} {} {} {} {:d} {:d}", credits, xp, unledgered,
                        ledgerIsSound, matchesComplete, ballsInPlay, bonuses, hasCareer, careerProgress,
-                       careerBalls, gold, tickets, careerXp, settling);
+                       careerBalls, gold, tickets, careerXp, settling, resumedSettlement);
 }
 
 Standing Standing::FromLine(const std::string& line) {
     Standing s;
     std::istringstream(line) >> s.credits >> s.xp >> s.unledgered >> s.ledgerIsSound >> s.matchesComplete >>
         s.ballsInPlay >> s.bonuses >> s.hasCareer >> s.careerProgress >> s.careerBalls >> s.gold >>
-        s.tickets >> s.careerXp >> s.settling;
+        s.tickets >> s.careerXp >> s.settling >> s.resumedSettlement;
     return s;
 }
 

@@ -54,6 +54,8 @@ struct Standing {
     int gold = 0, tickets = 0, careerXp = 0;
     /// A career match's result is sent, or about to be, and not yet booked.
     bool settling = false;
+    /// Of a start: it found such a result left by the run before, to book at the career's entry.
+    bool resumedSettlement = false;
 
     static Standing Now();
     std::string Line() const;

@@ -135,6 +135,9 @@ void MenuSystemController::BookResult(const PlayFabController::MatchResults& res
     // After a restart only the record knows which ladder match it was.
     if (onLadder && !Campaign::currentMatch) Campaign::currentMatch = settlement.played;
     CC::Campaign().AddPendingRewards(results.ge, results.pte);
+    // The backend has taken them already; the copy follows at once, so no later moment shows a ticket that a
+    // booked match has spent.
+    CC::Current().WithdrawTickets(results.ts);
     if (settlement.outcome == Match::MatchOutcome::Chasing) CC::Campaign().WonMatch();
     // The tokens go into the same save as the season's progress, so the record can tell whether it was made.
     for (const Reward& reward : Campaign::pendingRewards)
