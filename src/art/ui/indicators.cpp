@@ -34,11 +34,20 @@ public:
     engine::Ref<Text> figure;
     engine::Ref<engine::Image> plate;
 
-    void OnEnable() override { OnLateUpdate(); }
+    void OnEnable() override { Paint(); }
+    // A list can hold hundreds of these, and the figure's colour seldom changes.
     void OnLateUpdate() override {
-        plate->color = engine::Mix(kRaised, figure->color, engine::Clamp01(figure->color.a)).WithAlpha(1);
+        if (figure->color != paintedFor_) Paint();
+    }
+
+private:
+    void Paint() {
+        paintedFor_ = figure->color;
+        plate->color = engine::Mix(kRaised, paintedFor_, engine::Clamp01(paintedFor_.a)).WithAlpha(1);
         figure->shownIn = InkOn(plate->color);
     }
+
+    Color paintedFor_;
 };
 
 }  // namespace
