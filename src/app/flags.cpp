@@ -32,6 +32,10 @@ std::optional<Flags> ParseFlags(int argc, const char* const* argv) {
     parser.add_option("--size", size, "The window's size (default: 1280x720)")->type_name("WxH");
     parser.add_flag("--fullscreen", flags.fullscreen, "Fill the screen");
     parser.add_option("--seed", flags.seed, "Fixes every random draw")->type_name("N");
+    parser.add_flag(
+        "--developer", flags.developer,
+        "Developers' keys: R calls the next ball at any moment; on the career's home, W plays the "
+        "next match by chance and F tries the card draws");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::Success& request) {

@@ -15,6 +15,8 @@ struct Flags {
     engine::PixelSize size{1280, 720};
     bool fullscreen = false;
     std::optional<uint64_t> seed;
+    /// Turns on the keys that only the game's developers use.
+    bool developer = false;
 };
 
 /// Nothing when the command line only asked for help or the version, which is then printed.

@@ -4,6 +4,7 @@
 
 #include "app/clients.h"
 #include "engine/base/random.h"
+#include "engine/input/input_feed.h"
 #include "platform/client.h"
 #include "platform/data_folder.h"
 #include "platform/deployment.h"
@@ -20,6 +21,7 @@ Game::Run::Run(const Flags& flags) {
                                                       : platform::Path(flags.dataFolder));
     engine::Random() = engine::RandomSource(flags.seed ? *flags.seed : std::random_device{}());
     InstallClients();
+    if (flags.developer) engine::InputFeed::EnableDeveloperKeys();
 }
 
 Game::Run::~Run() {

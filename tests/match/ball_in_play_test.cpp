@@ -1,4 +1,5 @@
 #include "art/ground_plan.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/clock.h"
 #include "match/field/ball/ball_spin.h"
 #include "match/field/bowling/bowl.h"
@@ -100,14 +101,25 @@ TEST_F(Field, OnlyAnUnplayedBallInALimitedOversMatchIsWide) {
     EXPECT_THAT(Balls(), testing::MatchesRegex(R"(\[wd\]\[.\]\[\.\])"));
 }
 
-TEST_F(Field, CallingTheNextBallDuringAChaseBringsTheBowlerBack) {
+TEST_F(Field, ThePlayersNextBallKeyHurriesOnlyAnEndedBallAndTheDevelopersCallsOffAnyBall) {
     Open();
-    AwaitDelivery();
-    State() = HitBounced;
-    player.Wait(0.2f);
-    ASSERT_FALSE(Referee().bowler->Self().IsActive());
+    Score({1});
+    ASSERT_GT(Referee().currentWait, 0);
     player.PressKey(engine::Key::R);
+    EXPECT_FALSE(Referee().IsBetweenBalls()) << "the next ball is bowled at once";
+
+    for (const bool developer : {false, true}) {
+        if (developer) engine::InputFeed::EnableDeveloperKeys();
+        AwaitDelivery();
+        State() = HitBounced;
+        player.Wait(0.2f);
+        ASSERT_FALSE(Referee().bowler->Self().IsActive());
+        player.PressKey(engine::Key::R);
+        EXPECT_EQ(Referee().bowler->Self().IsActive(), developer);
+        EXPECT_EQ(State() == HitBounced, !developer);
+    }
     EXPECT_EQ(player.Bat(test::BattingStyle::Leave, 1).size(), 1u);
+    EXPECT_EQ(Chase().balls.size(), 3u) << "the one the developer called off is not booked";
 }
 
 TEST_F(Field, InheritedSwingDoesNotOutlastAWide) {

@@ -43,6 +43,7 @@ struct State {
     float wheel = 0;
     std::string typed;
     PixelSize screen{1280, 720};
+    bool hasDeveloperKeys = false;
     /// Each applies one event, or returns false to hold itself and all later ones back for a frame.
     std::deque<std::function<bool()>> queue;
 };
@@ -156,6 +157,10 @@ PixelSize Input::ScreenSize() {
     return state.screen;
 }
 
+bool Input::HasDeveloperKeys() {
+    return state.hasDeveloperKeys;
+}
+
 void Input::ClaimPointer() {
     state.finger.claimed = true;
 }
@@ -199,6 +204,10 @@ void InputFeed::Type(std::string text) {
 
 void InputFeed::SetScreenSize(PixelSize size) {
     state.screen = glm::max(size, PixelSize{1, 1});
+}
+
+void InputFeed::EnableDeveloperKeys() {
+    state.hasDeveloperKeys = true;
 }
 
 void InputFeed::BeginFrame() {

@@ -54,6 +54,9 @@ public:
     /// The window's size in pixels; known even when nothing is drawn.
     static PixelSize ScreenSize();
 
+    /// The game was started for its developers: their keys are live. Players never meet them by accident.
+    static bool HasDeveloperKeys();
+
     /// Hides the current press from `Touch` up to and including its release.
     static void ClaimPointer();
     /// Hides the key's current press from everyone else up to and including its release.

@@ -18,6 +18,7 @@ public:
     static void TurnWheel(float notches);
     static void Type(std::string text);
     static void SetScreenSize(PixelSize size);
+    static void EnableDeveloperKeys();
 
     static void BeginFrame();
 };

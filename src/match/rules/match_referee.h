@@ -90,6 +90,8 @@ public:
     const MatchAccount& Account() const { return account_.value(); }
     /// A delivery is on its way or in play, and has no result yet.
     bool TakesReports() const { return HasStarted() && currentWait < 0 && !isBallDecided_ && !matchOver; }
+    /// The last ball has its result and the next is not yet set up.
+    bool IsBetweenBalls() const { return HasStarted() && isBallDecided_ && !matchOver; }
     /// A banner is up that only the player's tap takes down.
     bool IsWaitingForPlayer() const { return currentWait == kOpen && isBallDecided_; }
 

@@ -53,7 +53,9 @@ void MatchReferee::OnUpdate() {
             NextInning();
         }
     }
-    if (engine::Input::Button("reset").down) EndBall(true);
+    // For a player the key only hurries the next ball; calling it over a ball in play would erase that ball.
+    const bool mayCallNextBall = IsBetweenBalls() || engine::Input::HasDeveloperKeys();
+    if (mayCallNextBall && engine::Input::Button("reset").down) EndBall(true);
 }
 
 void MatchReferee::CountdownNextBall(float waitPeriod) {
