@@ -7,6 +7,7 @@
 #include "career/scripted_backend.h"
 #include "career/settlement.h"
 #include "competitions/tournament_save_data.h"
+#include "engine/input/input_feed.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widget_queries.h"
 #include "journeys/journey.h"
@@ -192,12 +193,13 @@ TEST_F(CareerScreens, AnotherCompetitionsFixtureIsNeitherReportedNorSettled) {
     Reenter();
     EXPECT_EQ(backend->Count("PlayMatchTickets"), 0);
 
+    // The developers' key that plays a match by chance plays the career's own.
     foreign->isMatchComplete = false;
-    const auto own = Campaign::OwnFixture();
+    engine::InputFeed::EnableDeveloperKeys();
     player.PressKey(engine::Key::W);
-    player.WaitForText("LINE-UP");
+    player.WaitForText("MATCH REWARDS");
     EXPECT_FALSE(foreign->isMatchComplete);
-    EXPECT_TRUE(own->isMatchComplete);
+    EXPECT_EQ(backend->Count("PlayMatchTickets"), 1);
 }
 
 TEST_F(CareerScreens, ADailyChallengeAfterAnAbandonedMatchLeavesTheLadderAlone) {

@@ -1,3 +1,6 @@
+#include "career/cc.h"
+#include "career/json_serialize_class.h"
+#include "competitions/tournament_save_data.h"
 #include "engine/ui/widget_queries.h"
 #include "journeys/journey.h"
 
@@ -169,6 +172,43 @@ TEST_F(CareerJourney, RandomTapsBreakNothing) {
         ASSERT_FALSE(player.Shows("CAREER NOT LOADED"));
         if (player.CanTap("team_52")) player.Tap({"team_52", "continue"});
     }
+}
+
+TEST_F(CareerJourney, AKeyboardPlayerMeetsNoneOfTheDevelopersKeysAtHome) {
+    StartCareer();
+    const int tickets = QN::CC::Current().GetTickets();
+    for (const engine::Key key :
+         {engine::Key::W, engine::Key::A, engine::Key::S, engine::Key::D, engine::Key::F})
+        player.PressKey(key);
+    player.Wait(4);
+    EXPECT_TRUE(player.CanTap("campaign"));
+    EXPECT_FALSE(player.Shows("LINE-UP"));
+    EXPECT_FALSE(player.Shows("SEASON COMPLETE"));
+    EXPECT_EQ(QN::CC::Campaign().seasonMatch, 0);
+    EXPECT_EQ(QN::CC::Current().GetTickets(), tickets);
+}
+
+TEST(DeveloperJourney, FTriesTheDrawsAndWPlaysTheNextMatchByChanceAndBooksItLikeAnyOther) {
+    Driver player(app::Flags{.developer = true});
+    player.Tap({"career", "team_52", "continue"});
+    player.WaitForButton("campaign");
+    player.PressKey(engine::Key::F);
+    player.WaitForText("SEASON COMPLETE!");
+    player.Tap("continue");
+    player.WaitForButton("campaign");
+
+    const int tickets = QN::CC::Current().GetTickets();
+    const int price = QN::CC::Campaign().GetNextMatch().ticketPrice;
+    player.PressKey(engine::Key::W);
+    player.WaitForText("MATCH REWARDS");
+    EXPECT_FALSE(player.Shows("LINE-UP"));
+    player.Wait(1);
+    EXPECT_EQ(QN::CC::Current().GetTickets(), tickets - price);
+    const bool won = TournamentData::saveData->GetCurrentMatch()->outcome == Match::MatchOutcome::Chasing;
+    EXPECT_EQ(QN::CC::Campaign().seasonMatch, won ? 1 : 0);
+    const auto saved = JsonSerializeClass::ReadFromJsonFile(player.Folder() / "ZEZE_career001.arx");
+    EXPECT_EQ(saved->campaign.seasonMatch, QN::CC::Campaign().seasonMatch);
+    EXPECT_THAT(player.Exceptions(), testing::IsEmpty());
 }
 
 }  // namespace

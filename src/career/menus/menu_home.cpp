@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "career/cc.h"
+#include "career/daily_challenge_system.h"
 #include "career/menus/menu_system_controller.h"
 #include "data/debug.h"
 #include "engine/input/input.h"
@@ -34,6 +35,8 @@ void Menu_Home::Close() {
 }
 
 void Menu_Home::OnUpdate() {
+    // W also aims and F is a key like any other: a player must never meet these by accident.
+    if (!engine::Input::HasDeveloperKeys()) return;
     if (!IsCurrent() || IsLeaving() || !CC::CareerExists()) return;
     if (engine::Input::Get(engine::Key::W).down) SkipMatch();
     if (engine::Input::Get(engine::Key::F).down) TryDraws();
@@ -88,10 +91,18 @@ void Menu_Home::ResetData() {
 }
 
 void Menu_Home::SkipMatch() {
-    Flow().AM_StartNewMatch(CC::Campaign().GetNextMatch());
-    const auto fixture = Campaign::OwnFixture();
-    if (fixture && !fixture->isMatchComplete) fixture->AutoplayMatch();
+    // A new match would take the place of the one that waits to be reported.
+    if (Flow().HasUnsettledMatch()) return Flow().AM_Continue();
+    const CampaignMatch next = CC::Campaign().GetNextMatch();
+    // As on the match screen: it is paid for and reported like any other match.
+    if (!CC::Current().HasEnoughTicketsToPlayMatch(next)) return Flow().PopupBuyTickets();
+    Campaign::ForgetFixture();
+    Campaign::currentMatch = next;
+    DailyChallengeSystem::currentMatch.reset();
+    Flow().PrepareMatch(MatchRequest::For(next));
+    Campaign::OwnFixture()->AutoplayMatch();
     Flow().AM_Continue();
+    Flow().GoToHome();
 }
 
 void Menu_Home::TryDraws() {

@@ -19,7 +19,8 @@ public:
 
     void Focus() override;
     void Close() override;
-    /// The two developer keys: W settles the prepared match by chance, F tries the draws.
+    /// The two developer keys, live only in a game started for its developers: W plays the next match by
+    /// chance and reports it, F tries the draws.
     void OnUpdate() override;
 
 private:

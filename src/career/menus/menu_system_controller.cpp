@@ -99,10 +99,14 @@ engine::Routine MenuSystemController::LoadMatchData(MatchRequest request) {
     co_await engine::NextFrame();
     co_await engine::Seconds(kMatchLoadingSeconds);
     if (!CC::CareerExists()) co_return;
-    PlayerData::currentTournamentType = PlayerData::TournamentType::Tournament;
-    CC::Campaign().StartMatch(request);
+    PrepareMatch(request);
     co_await engine::NextFrame();
     GoToLineup();
+}
+
+void MenuSystemController::PrepareMatch(const MatchRequest& request) {
+    PlayerData::currentTournamentType = PlayerData::TournamentType::Tournament;
+    CC::Campaign().StartMatch(request);
 }
 
 bool MenuSystemController::HasUnsettledMatch() const {

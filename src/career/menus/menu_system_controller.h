@@ -30,6 +30,10 @@ public:
     /// The caller has made it the current match of its kind.
     void AM_StartNewMatch(const CampaignMatch& match);
     void AM_StartNewMatch(const MatchRequest& request);
+    /// What a launch does at once, before the line-up: the match is the current fixture of the career's pool.
+    void PrepareMatch(const MatchRequest& request);
+    /// A finished match waits to be reported, and a new one must not replace it.
+    bool HasUnsettledMatch() const;
 
     // Screens.
 
@@ -68,7 +72,6 @@ private:
     static inline auto& bookedKey_ = engine::PerRun<std::string>();
 
     engine::Routine LoadMatchData(MatchRequest request);
-    bool HasUnsettledMatch() const;
     /// Sends the unsettled match's result, under the key of its record, making the record first if need be.
     void SettleMatch();
     void BookResult(const PlayFabController::MatchResults& results, Settlement settlement);
