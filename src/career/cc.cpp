@@ -1,7 +1,10 @@
 #include "career/cc.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
+#include "career/settlement.h"
 #include "data/debug.h"
 #include "platform/files.h"
 
@@ -27,6 +30,15 @@ bool CC::Save() {
     } catch (const platform::IoError& error) {
         Debug::LogError(error.what());
         return false;
+    }
+}
+
+std::string CC::SavedFingerprint() {
+    try {
+        return Settlement::Fingerprint(*saveLoad_.ReadSaved(Current()));
+    } catch (const std::exception& error) {
+        Debug::LogError(fmt::format("The career's file cannot be read: {}", error.what()));
+        return "";
     }
 }
 

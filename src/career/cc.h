@@ -21,6 +21,9 @@ public:
     static bool CreateNewCareer(const std::string& name, int teamID);
     /// A failure is logged and play goes on; the next save tries again.
     static bool Save();
+    /// The fingerprint (`Settlement::Fingerprint`) of the career as its file holds it; empty, logged, when
+    /// the file cannot be read.
+    static std::string SavedFingerprint();
     /// Deletes the career files and the career in memory. Throws `platform::IoError` when a file stays.
     static void ResetCareer();
 

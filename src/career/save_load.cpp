@@ -93,6 +93,10 @@ bool SaveLoad::SaveCareer(const Career* career) {
     return true;
 }
 
+std::shared_ptr<Career> SaveLoad::ReadSaved(const Career& career) const {
+    return JsonSerializeClass::ReadFromJsonFile(CareerFile(career.name));
+}
+
 void SaveLoad::DeleteAllCareers() {
     LoadAllCareerFiles();
     for (const std::string& file : saveFiles) platform::RemoveFile(file);

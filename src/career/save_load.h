@@ -20,6 +20,8 @@ public:
     std::shared_ptr<Career> LoadLatestCareer();
     /// False for no career. Throws `platform::IoError`.
     bool SaveCareer(const Career* career);
+    /// The career as its file holds it. Throws when the file cannot be read.
+    std::shared_ptr<Career> ReadSaved(const Career& career) const;
     /// Throws `platform::IoError`.
     void DeleteAllCareers();
 

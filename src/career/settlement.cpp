@@ -40,6 +40,7 @@ std::optional<Settlement> Settlement::Pending() {
         settlement.played.rewardTokensCount = record.at("pt");
         settlement.outcome = static_cast<Match::MatchOutcome>(record.at("outcome").get<int>());
         settlement.booked = record.at("booked");
+        settlement.fileBefore = record.value("fileBefore", "");
         return settlement;
     } catch (const std::exception& error) {
         Debug::LogError(fmt::format("The unsettled match could not be read: {}", error.what()));
@@ -55,7 +56,8 @@ void Settlement::Keep() const {
                          {"ge", played.rewardGold},
                          {"pt", played.rewardTokensCount},
                          {"outcome", static_cast<int>(outcome)},
-                         {"booked", booked}};
+                         {"booked", booked},
+                         {"fileBefore", fileBefore}};
     try {
         platform::ReplaceFile(RecordFile(), record.dump());
     } catch (const platform::IoError& error) {
@@ -69,6 +71,11 @@ void Settlement::Forget() {
     } catch (const platform::IoError& error) {
         Debug::LogError(error.what());
     }
+}
+
+bool Settlement::IsBookedIn(const Career& career) const {
+    if (fileBefore.empty()) return !booked.empty() && booked == Fingerprint(career);
+    return Fingerprint(career) != fileBefore;
 }
 
 std::string Settlement::Fingerprint(const Career& career) {

@@ -13,9 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// It holds no part of the real name, so nothing that looks for saves by name can take it for one.
-constexpr std::string_view kTemporaryName = ".writing.tmp";
-
 [[noreturn]] void Fail(std::string_view action, const Path& file, int code = errno) {
     throw IoError(fmt::format("Cannot {} {}: {}", action, file.string(), std::strerror(code)));
 }

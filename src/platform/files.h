@@ -22,6 +22,10 @@ public:
 /// Raised whenever something could not be stored, so that the player can be told.
 inline auto& onWriteFailed = engine::PerRun<engine::Event<>>();
 
+/// What a file is written as, beside it, before it takes the file's place. It holds no part of the real name,
+/// so nothing that looks for saves by name can take it for one.
+inline constexpr std::string_view kTemporaryName = ".writing.tmp";
+
 bool FileExists(const Path& file);
 
 /// Throws `IoError`.

@@ -179,6 +179,59 @@ TEST_F(CareerScreens, AMatchSettledAsTheGameClosesIsBookedOnceWhereverTheRunEnde
     }
 }
 
+/// A won match whose booking the career's file cannot take: nothing can be written beside the career.
+class UnsavedBooking : public CareerScreens {
+protected:
+    void SetUp() override {
+        Begin(0);
+        player.Tap({"campaign", "match_0"});
+        std::filesystem::create_directory(blocker_);
+        PlayTo(Outcome::Chasing);
+        player.WaitForButton("reward_1");
+        EXPECT_TRUE(player.Shows("Saving failed"));
+        EXPECT_EQ(Saved()->campaign.seasonMatch, 0);
+        EXPECT_TRUE(Settlement::Pending());
+        std::filesystem::remove(blocker_);
+    }
+
+    /// The result is in the file once, and its record is gone.
+    void ExpectBookedOnce() {
+        EXPECT_EQ(Saved()->campaign.seasonMatch, 1);
+        EXPECT_EQ(SavedTokens(), 1);
+        EXPECT_EQ(Gold(), 60);
+        EXPECT_EQ(CC::Current().GetTickets(), 19);
+        EXPECT_FALSE(Settlement::Pending());
+    }
+
+    void RestartIntoCareer() {
+        player.Restart();
+        backend = &test::ScriptedBackend::Install();
+        player.Tap("career");
+    }
+
+private:
+    platform::Path blocker_ = player.Folder() / platform::kTemporaryName;
+};
+
+TEST_F(UnsavedBooking, IsBookedAtTheNextStartWhenTheGameClosesFirst) {
+    RestartIntoCareer();
+    player.WaitForButton("reward_1");
+    EXPECT_EQ(backend->Count("PlayMatchTickets"), 1);
+    ExpectBookedOnce();
+}
+
+TEST_F(UnsavedBooking, IsNotBookedAgainAfterALaterSaveHoldsIt) {
+    // Its record outlives the booking, as one that cannot be deleted would.
+    player.Tap({"reward_0", "reward_1"});
+    player.Wait(1);
+    ASSERT_EQ(Saved()->campaign.seasonMatch, 1);
+    RestartIntoCareer();
+    player.WaitForButton("campaign");
+    player.Wait(1);
+    EXPECT_EQ(backend->Count("PlayMatchTickets"), 0);
+    ExpectBookedOnce();
+}
+
 TEST_F(CareerScreens, AnotherCompetitionsFixtureIsNeitherReportedNorSettled) {
     Begin();
     player.Tap({"campaign", "match_0", "continue"});

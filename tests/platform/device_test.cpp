@@ -33,7 +33,7 @@ TEST(Files, AWriteThatFailsMidwayKeepsTheOldFileAndIsAnnounced) {
 
 TEST(Files, ALeftoverTemporaryIsNotListedAndNothingIsSetAsideOverAnother) {
     test::Sandbox sandbox;
-    std::ofstream(sandbox.Folder() / ".writing.tmp") << "half";
+    std::ofstream(sandbox.Folder() / kTemporaryName) << "half";
     EXPECT_THAT(ListFiles(sandbox.Folder()), testing::IsEmpty());
     for (const char* bytes : {"first", "second"}) {
         ReplaceFile(sandbox.Folder() / "save", bytes);

@@ -60,7 +60,7 @@ void MenuSystemController::FinishedSignIn() {
 void MenuSystemController::AM_CareerLoadedComplete() {
     // A run that ended after the career file took a booking but before its record went has nothing to send.
     const auto settlement = Settlement::Pending();
-    const bool booked = settlement && settlement->booked == Settlement::Fingerprint(CC::Current());
+    const bool booked = settlement && settlement->IsBookedIn(CC::Current());
     if (booked) Settlement::Forget();
     CC::Current().CurrencyCheck();
     CC::Current().LoadStoreAndCatalog();
@@ -111,15 +111,17 @@ void MenuSystemController::PrepareMatch(const MatchRequest& request) {
 
 bool MenuSystemController::HasUnsettledMatch() const {
     const auto fixture = Campaign::OwnFixture();
+    const auto settlement = Settlement::Pending();
     return (fixture && fixture->isMatchComplete &&
             (Campaign::currentMatch || DailyChallengeSystem::currentMatch)) ||
-           Settlement::Pending();
+           (settlement && !settlement->IsBookedIn(CC::Current()));
 }
 
 void MenuSystemController::SettleMatch() {
     // The record is there already when an earlier attempt got no answer, in this run or an earlier one.
+    // A record that could not be deleted after its booking is no attempt of this match's.
     auto settlement = Settlement::Pending();
-    if (!settlement) {
+    if (!settlement || settlement->IsBookedIn(CC::Current())) {
         const CampaignMatch& played =
             Campaign::currentMatch ? *Campaign::currentMatch : *DailyChallengeSystem::currentMatch;
         settlement = Settlement::New(played, Campaign::OwnFixture()->outcome);
@@ -138,6 +140,7 @@ void MenuSystemController::BookResult(const PlayFabController::MatchResults& res
     const bool onLadder = Campaign::IsCampaignMatch(settlement.played);
     // After a restart only the record knows which ladder match it was.
     if (onLadder && !Campaign::currentMatch) Campaign::currentMatch = settlement.played;
+    settlement.fileBefore = CC::SavedFingerprint();
     CC::Campaign().AddPendingRewards(results.ge, results.pte);
     // The backend has taken them already; the copy follows at once, so no later moment shows a ticket that a
     // booked match has spent.
@@ -149,8 +152,9 @@ void MenuSystemController::BookResult(const PlayFabController::MatchResults& res
             CC::Campaign().squad.AddPlayerToken(reward.value);
     settlement.booked = Settlement::Fingerprint(CC::Current());
     settlement.Keep();
-    CC::Save();
-    Settlement::Forget();
+    // Until the file holds the booking the record stays, so that the next start books it; the player is told
+    // of a failed save as of any other.
+    if (CC::Save()) Settlement::Forget();
     // The backend has paid the gold already; this only shows it before the balances are read again.
     for (const Reward& reward : Campaign::pendingRewards)
         if (reward.rewardType == Reward::RewardType::Gold) CC::Current().Credit(reward);
