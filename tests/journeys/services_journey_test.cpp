@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "engine/render/bitmap.h"
 #include "engine/scene/scene.h"
+#include "platform/preferences.h"
 #include "profile/player_data.h"
 #include "profile/save_load.h"
 #include "services/adverts/watch_cross_promo.h"
@@ -11,6 +12,7 @@
 namespace {
 
 using test::Driver;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -66,6 +68,25 @@ TEST(ServicesJourney, ANewPlayerIsSignedInAndReadsNewsAndBoardsOffline) {
     game.Tap({"back", "back"});
     game.WaitForScene("Menu");
     EXPECT_THAT(game.log, testing::Not(testing::Contains(testing::ContainsRegex("Exception|FAIL|Error"))));
+}
+
+TEST(ServicesJourney, AFirstVisitToNewsWithoutArticlesShowsWhatTheNextVisitShows) {
+    for (const char* news : {"", "Rain stopped play\nbefore the toss\n"}) {
+        test::ContentServer server;
+        server.Serve("/temp/news.txt", news);
+        const Deployed deployed(R"({"content": {"host": ")" + server.Url() + "\"}}");
+        Driver game(deployed.flags);
+        game.Tap("news");
+        const std::string kept = "news" + server.Url("/temp/news.txt");
+        test::StepUntil([&] { game.RunFrame(); }, [&] { return platform::Prefs().HasKey(kept); });
+        game.RunFrame();
+        const auto firstVisit = game.Texts();
+        EXPECT_THAT(firstVisit, Contains("There is no news today.")) << "news \"" << news << '"';
+
+        game.Tap({"back", "news"});
+        game.WaitForText("THE DAILY");
+        EXPECT_EQ(game.Texts(), firstVisit);
+    }
 }
 
 TEST(ServicesJourney, ASlowServerHoldsNothingUpAndItsNoticeLeadsToTheStore) {

@@ -14,11 +14,13 @@ using test::ContentServer;
 using testing::ElementsAre;
 
 constexpr char kNewsPath[] = "/temp/news.txt";
+constexpr char kNoNews[] = "There is no news today.";
 
 /// The page as it first shows, before any download has been answered.
 DownloadNewsText& PlaceNews(test::Online& online) {
     auto& news = online.Make<DownloadNewsText>();
     news.newsText = online.Make<Text>();
+    news.newsText->text = kNoNews;
     news.prevButton = online.Make<Button>();
     news.nextButton = online.Make<Button>();
     news.linkoutButton = online.Make<Button>();
@@ -99,6 +101,18 @@ TEST(News, FallsBackToTheKeptTextOrANotice) {
         platform::Prefs().SetString("news" + online.server.Url(kNewsPath), "Kept\n---");
         EXPECT_EQ(OpenNews(online).newsText->text, "Kept\n");
     }
+}
+
+TEST(News, WithoutArticlesShowsThePagesOwnTextInPlaceOfOlderOnes) {
+    test::Online online;
+    online.now -= online.now % (24 * 3600);
+    online.server.Serve(kNewsPath, "Old| https://a.example/old\n---");
+    EXPECT_EQ(OpenNews(online).newsText->text, "Old");
+    online.server.Serve(kNewsPath, "Rain stopped play\n");
+    online.now += 3660;
+    auto& news = OpenNews(online);
+    EXPECT_EQ(news.newsText->text, kNoNews);
+    EXPECT_FALSE(news.linkoutButton->Self().IsActive());
 }
 
 constexpr char kLevelsPath[] = "/temp/leveling.csv";

@@ -33,6 +33,7 @@ std::vector<std::string> DownloadNewsText::ParseArticles(std::string_view articl
 }
 
 void DownloadNewsText::OnStart() {
+    ownPage_ = {newsText->text, headlineText ? headlineText->text : "", pageText ? pageText->text : ""};
     const bool isKept = platform::Prefs().HasKey(CacheName());
     // Until the first download answers, nothing has failed yet: the notice would only flash up and go.
     isKept ? OfflineNews() : LoadArticlesIntoPage({"Fetching the news..."});
@@ -62,6 +63,8 @@ void DownloadNewsText::OfflineNews() {
 void DownloadNewsText::LoadArticlesIntoPage(std::vector<std::string> articles) {
     newsArticles = std::move(articles);
     currentArticle = 0;
+    // Paging shows nothing then, which would leave "Fetching the news..." or an older article up.
+    if (newsArticles.empty()) return ShowOwnPage();
     ChangeArticle(0);
 }
 
@@ -83,6 +86,14 @@ void DownloadNewsText::ChangeArticle(int increment) {
 
     if (pageText) pageText->text = fmt::format("{} / {}", currentArticle + 1, count);
     ShowArticle(newsArticles[currentArticle]);
+}
+
+void DownloadNewsText::ShowOwnPage() {
+    newsText->text = ownPage_.news;
+    if (headlineText) headlineText->text = ownPage_.headline;
+    if (pageText) pageText->text = ownPage_.page;
+    linkoutURL.clear();
+    if (linkoutButton) linkoutButton->Self().SetActive(false);
 }
 
 void DownloadNewsText::ShowArticle(const std::string& article) {

@@ -36,5 +36,11 @@ private:
     void OfflineNews();
     void LoadArticlesIntoPage(std::vector<std::string> articles);
     void ShowArticle(const std::string& article);
+    void ShowOwnPage();
     std::string CacheName() const { return "news" + url; }
+
+    /// The page as its scene wrote it, which says there is no news, for a news text without articles.
+    struct Page {
+        std::string news, headline, page;
+    } ownPage_;
 };
