@@ -36,6 +36,7 @@ struct ContentServer::State {
     std::thread listener;
     std::atomic<int> requests = 0;
     std::atomic<bool> closing = false;
+    std::atomic<bool> holding = false;
     std::mutex mutex;
     std::map<std::string, Answer> answers;
 
@@ -109,6 +110,23 @@ void ContentServer::Fail(const std::string& path, Fault fault, std::string body)
             return Redirect(path, "file://" + engine::AssetPath("content/temp/set.txt"));
         case Fault::RedirectLoop: return Redirect(path, path);
     }
+}
+
+void ContentServer::Hold(const std::string& path, std::string body) {
+    state_->holding = true;
+    // The wait is in the provider, which runs after the answer has been looked up and the lock let go.
+    state_->Set(path, [body, this](httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [body, this](size_t, httplib::DataSink& sink) {
+            while (state_->holding && !state_->closing) std::this_thread::sleep_for(5ms);
+            sink.write(body.data(), body.size());
+            sink.done();
+            return true;
+        });
+    });
+}
+
+void ContentServer::Release() {
+    state_->holding = false;
 }
 
 std::string ContentServer::Url(const std::string& path) const {

@@ -22,6 +22,9 @@ public:
     void Redirect(const std::string& path, std::string location);
     /// Where the fault lets a body through, it begins with `body`.
     void Fail(const std::string& path, Fault fault, std::string body);
+    /// Answers `path` with `body` only after `Release`; until then its requests wait.
+    void Hold(const std::string& path, std::string body);
+    void Release();
 
     std::string Url(const std::string& path = "") const;
     int Requests() const;
