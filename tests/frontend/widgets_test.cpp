@@ -6,8 +6,10 @@
 #include "frontend/widgets/motion.h"
 #include "frontend/widgets/text_colors.h"
 #include "frontend/widgets/visibility.h"
+#include "platform/house_adverts.h"
 #include "scenes/common/stats_card.h"
 #include "scenes/common/top_bar.h"
+#include "services/kx_advertisement.h"
 #include "support/finger.h"
 
 namespace {
@@ -25,6 +27,11 @@ protected:
 };
 
 TEST_F(SharedWidgets, DialogRunsItsActionOnceAndOnlyWhenAffirmed) {
+    // Its get-credits button stands greyed until a video is ready.
+    platform::Install<platform::AdvertClient, platform::HouseAdverts>(
+        [](platform::HouseAdverts&, platform::AdFormat) {});
+    stage.Add().Add<KXAdvertisement>().Initialize();
+    stage.RunSeconds(0.5f);
     Kestbar& bar = scenes::AddDialogBox(screen);
     int runs = 0;
     bar.ShowDialogueBox("Head", "Words", true);

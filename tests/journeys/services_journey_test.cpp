@@ -47,6 +47,21 @@ TEST(AdvertJourney, AWatchedVideoPaysAndOneClosedEarlyDoesNot) {
     EXPECT_THAT(game.Exceptions(), IsEmpty());
 }
 
+TEST(AdvertJourney, TheMenusVideoOfferWakesUpWhenTheSettingsDownloadStartsTheAdverts) {
+    test::ContentServer server;
+    server.Hold("/temp/set.txt", "version,3\ncdl,2\n");
+    const Deployed deployed(R"({"content": {"host": ")" + server.Url() + "\"}}");
+    Driver game(deployed.flags);
+    game.WaitForButton("news");
+    EXPECT_FALSE(game.CanTap("free_credits")) << "no advert service yet";
+
+    server.Release();
+    test::StepUntil([&] { game.RunFrame(); }, [&] { return game.CanTap("free_credits"); });
+    game.Tap("free_credits");
+    game.WaitForText("ADVERTISEMENT");
+    EXPECT_THAT(game.Exceptions(), IsEmpty());
+}
+
 TEST(ServicesJourney, ANewPlayerIsSignedInAndReadsNewsAndBoardsOffline) {
     Driver game;
     game.WaitForText("UP-TO-DATE");
@@ -100,7 +115,9 @@ TEST(ServicesJourney, ASlowServerHoldsNothingUpAndItsNoticeLeadsToTheStore) {
     EXPECT_THAT(game.openedAddresses, ElementsAre("market://details?id=example.runchase"));
 
     // The adverts start once the settings download has been given up, long after the start scene.
-    test::StepUntil([&] { game.Tap("free_credits"); }, [&] { return game.Shows("ADVERTISEMENT"); });
+    test::StepUntil([&] { game.RunFrame(); }, [&] { return game.CanTap("free_credits"); });
+    game.Tap("free_credits");
+    game.WaitForText("ADVERTISEMENT");
 }
 
 TEST(ServicesJourney, APromotionOnTheWayBackFromAMatchOpensItsApp) {

@@ -26,13 +26,18 @@ class Adverts : public testing::Test, public test::Stage {
 protected:
     Adverts() : Stage(OneEmptyScene()) { ServerSettings::settings = ServerSettings::standardSettings; }
 
-    void Start(bool noFill = false) {
+    /// The service as the start-up leaves it: its first adverts load a moment later.
+    void Launch(bool noFill = false) {
         const auto present = [this](HouseAdverts& client, AdFormat) {
             advert = Add().Add<HouseAdvert>(client);
             advert->Self().KeepAcrossScenes();
         };
         network = &platform::Install<platform::AdvertClient, HouseAdverts>(present, noFill);
         Add().Add<KXAdvertisement>().Initialize();
+    }
+
+    void Start(bool noFill = false) {
+        Launch(noFill);
         RunSeconds(0.5f);
     }
 
@@ -115,6 +120,29 @@ TEST_F(Adverts, WithNoFillOffersAreWithdrawnAndAVideoReportsFailure) {
     EXPECT_FALSE(hidden.Self().IsActive());
     EXPECT_TRUE(disabled.Self().IsActive());
     EXPECT_FALSE(button.interactable);
+}
+
+TEST_F(Adverts, ADisabledOfferIsLiveJustWhileAVideoIsReady) {
+    std::vector<engine::Button*> buttons;
+    const auto place = [&] {
+        auto& offer = AddOffer();
+        offer.disableButton = true;
+        buttons.push_back(&offer.Self().Add<engine::Button>());
+        RunFrames();
+        return &offer;
+    };
+    const auto live = [&] { return std::ranges::count(buttons, true, &engine::Button::interactable); };
+    place();
+    Launch();
+    WatchAdEarnCredit* early = place();
+    EXPECT_EQ(live(), 0) << "made before the service, and before its first video";
+    RunSeconds(0.5f);
+    EXPECT_EQ(live(), 2);
+    early->Trigger25();
+    RunFrames();
+    EXPECT_EQ(live(), 0) << "while the video plays";
+    Watch(5.1f);
+    EXPECT_EQ(live(), 2) << "once the next one has loaded";
 }
 
 TEST_F(Adverts, DoublingPaysTheMultiplierLessOneAndNeverTakesCredits) {

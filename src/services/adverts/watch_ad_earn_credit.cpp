@@ -28,22 +28,25 @@ int DoublingReward() {
 }  // namespace
 
 void WatchAdEarnCredit::OnCreate() {
-    if (!KXAdvertisement::Instance) return;
     OnUpdate();
+    if (!KXAdvertisement::Instance) return;
     hasDoubled = false;
     if (IsVideoReady()) return;
 
     if (noAdsLeft) noAdsLeft->SetActive(true);
-    if (auto* button = Self().Get<engine::Button>(); button && disableButton) {
-        button->interactable = false;
-    } else {
-        Self().SetActive(false);
-    }
+    if (!FollowedButton()) Self().SetActive(false);
 }
 
-// An achievement's bonus can join the match's credits after the result screen has opened.
 void WatchAdEarnCredit::OnUpdate() {
+    // An achievement's bonus can join the match's credits after the result screen has opened.
     if (crValueText && KXAdvertisement::Instance) crValueText->text = fmt::format("+{} CR", DoublingReward());
+    // The service starts only once the settings download has ended, and loads its first video later still:
+    // both can happen while the button is on screen.
+    if (auto* button = FollowedButton()) button->interactable = IsVideoReady();
+}
+
+engine::Button* WatchAdEarnCredit::FollowedButton() const {
+    return disableButton ? Self().Get<engine::Button>() : nullptr;
 }
 
 void WatchAdEarnCredit::Trigger25() {

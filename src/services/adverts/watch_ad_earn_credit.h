@@ -4,6 +4,10 @@
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
 
+namespace engine {
+class Button;
+}
+
 /// The buttons that pay credits for a watched video, and the interstitial after a match.
 class WatchAdEarnCredit : public engine::Component {
 public:
@@ -11,7 +15,8 @@ public:
 
     /// Optional; shown when no video is ready.
     engine::Ref<engine::Object> noAdsLeft;
-    /// When no video is ready, disables the button on this object rather than hiding the object.
+    /// Makes the button on this object live only while a video is ready, rather than hiding the object when
+    /// none is ready as it is made.
     bool disableButton = false;
     /// Optional; what doubling would pay.
     engine::Ref<engine::Text> crValueText;
@@ -35,4 +40,7 @@ public:
     void VideoFinished(bool success);
     void DoubleCR(bool success);
     void RewardComplete(int amount);
+
+private:
+    engine::Button* FollowedButton() const;
 };
