@@ -69,11 +69,16 @@ TEST_F(ScenarioReader, AFaultNamesTheSeriesTheMatchAndItself) {
         {R"({"difficultyLevel": "legend"})", "cannot be legend"},
         {R"({"overs": "many"})", "\"overs\""},
         {R"({"overs": 2000000000})", "\"overs\""},
+        {R"({"overs": 0})", "\"overs\" must be 1 or more"},
+        {R"({"overs": -2})", "\"overs\" must be 1 or more"},
         {R"({"starGoals": [{"value": 3}]})", "\"type\" is missing"},
         {R"({"winConditions": 7})", "is not a list"},
         {R"({"innings": []})", "\"innings\" is empty"},
         {R"({"innings": [{"battingStats": [[47, 1]]}]})", "short row"},
         {R"({"innings": [{"bowlers": [9000]}]})", "no player 9000"},
+        {R"({"innings": [{"bowlers": [99999]}]})", "no player 99999"},
+        {R"({"innings": [{"battingStats": [[99999, 1, 1, 0, 0]]}]})", "no player 99999"},
+        {R"({"innings": [{"battingStats": [[47, 1, 1, 0, 0, 0, 99999]]}]})", "no player 99999"},
         {R"({"innings": [{"notOut": [0, 40]}]})", "not on the card"},
         {R"({"innings": [{"wicketsFallen": -1}, {"notOut": [0, 1]}]})", "wickets fallen"},
     };
@@ -81,8 +86,8 @@ TEST_F(ScenarioReader, AFaultNamesTheSeriesTheMatchAndItself) {
         const auto text =
             test::SeriesText({test::ScenarioText("sound"), test::ScenarioText("faulty", c.changes)});
         EXPECT_THAT([&] { ReadSeries(text); },
-                    ThrowsMessage<DataError>(
-                        AllOf(HasSubstr("Subcontinent"), HasSubstr("faulty"), HasSubstr(c.fault))));
+                    ThrowsMessage<DataError>(AllOf(HasSubstr("series.json"), HasSubstr("Subcontinent"),
+                                                   HasSubstr("faulty"), HasSubstr(c.fault))));
     }
     for (const char* text : {"", "{\"name\": ", "[1]"})
         EXPECT_THAT(

@@ -24,6 +24,8 @@ constexpr std::string_view kConditionTypes[] = {
 
 /// Far beyond any score, and small enough that no sum or product of two overflows.
 constexpr float kLargestNumber = 30'000;
+/// A player's number is only looked up, so one beyond the roster is left for the roster to name.
+constexpr float kLargestPlayerNumber = 1'000'000'000;
 
 /// One value of the text, under the key to blame. A missing one reads as 0, false or empty.
 class Field {
@@ -46,9 +48,9 @@ public:
 
     bool Flag() const { return !Text().empty() && engine::ToLower(Text()) != "false"; }
 
-    float Number() const {
+    float Number(float largest = kLargestNumber) const {
         const auto number = IsPresent() ? engine::ParseFloat(Text()) : 0;
-        if (!number || !(std::abs(*number) <= kLargestNumber)) Fail("is not a usable number");
+        if (!number || !(std::abs(*number) <= largest)) Fail("is not a usable number");
         return *number;
     }
 
@@ -58,8 +60,9 @@ public:
         return *number;
     }
 
-    /// A number of runs, balls or the like, or a player's.
+    /// A number of runs, balls or the like.
     int Count() const { return static_cast<int>(Number()); }
+    int PlayerNumber() const { return static_cast<int>(Number(kLargestPlayerNumber)); }
 
     std::vector<Field> Items() const {
         if (IsPresent() && !value_->is_array()) Fail("is not a list");
@@ -72,6 +75,12 @@ public:
         std::vector<int> counts;
         for (const Field& item : Items()) counts.push_back(item.Count());
         return counts;
+    }
+
+    std::vector<int> PlayerNumbers() const {
+        std::vector<int> numbers;
+        for (const Field& item : Items()) numbers.push_back(item.PlayerNumber());
+        return numbers;
     }
 
     template <class Enum>
@@ -97,18 +106,31 @@ std::shared_ptr<TournamentTeam> ReadSide(const Field& id) {
     return std::make_shared<TournamentTeam>(team->info);
 }
 
+/// The batter's number, runs, balls, fours and sixes, then perhaps the bowler's and the catcher's numbers and
+/// how out.
+std::vector<int> ReadCardRow(const Field& row) {
+    constexpr size_t kBatter = 0, kBowler = 5, kCatcher = 6;
+    std::vector<int> cells;
+    for (const Field& cell : row.Items()) {
+        const size_t column = cells.size();
+        const bool isPlayer = column == kBatter || column == kBowler || column == kCatcher;
+        cells.push_back(isPlayer ? cell.PlayerNumber() : cell.Count());
+    }
+    return cells;
+}
+
 std::shared_ptr<Inning> ReadInnings(const Field& data, const Match& match) {
     constexpr size_t kLeastCells = 5;
     auto batting = match.chasing->team, bowling = match.defending->team;
     if (data["teamID"].Int() == bowling->ID) std::swap(batting, bowling);
     auto innings = std::make_shared<Inning>(batting, bowling);
-    innings->defendingStats->PresetData(data["bowlers"].Counts());
+    innings->defendingStats->PresetData(data["bowlers"].PlayerNumbers());
     innings->SortBowlers();
 
     const Field card = data["battingStats"];
     std::vector<std::vector<int>> rows;
     for (const Field& row : card.Items()) {
-        if (rows.emplace_back(row.Counts()).size() < kLeastCells) card.Fail("has a short row");
+        if (rows.emplace_back(ReadCardRow(row)).size() < kLeastCells) card.Fail("has a short row");
     }
     if (rows.size() > batting->cricketers.size()) card.Fail("has more rows than the side has players");
     std::vector<int> notOut = data["notOut"].Counts();
@@ -161,9 +183,11 @@ void SetTarget(Match& match) {
 std::shared_ptr<Match> ReadMatch(const Field& data, const std::string& seriesId) {
     const auto chasing = ReadSide(data["chasing"]);
     const auto defending = ReadSide(data["defending"]);
-    auto match = std::make_shared<Match>(seriesId, chasing, defending, data["overs"].Count(), 0, 0,
-                                         data["allowTies"].Flag(), data["pointsCount"].Flag(),
-                                         data["difficultyMultiplier"].Number());
+    const Field overs = data["overs"];
+    if (overs.Count() < 1) overs.Fail("must be 1 or more");
+    auto match =
+        std::make_shared<Match>(seriesId, chasing, defending, overs.Count(), 0, 0, data["allowTies"].Flag(),
+                                data["pointsCount"].Flag(), data["difficultyMultiplier"].Number());
     match->type = data["matchType"].Member<Match::MatchType>(kMatchTypes);
     match->ballType = data["ballType"].Int();
     match->currentInning = data["currentInning"].Int();
