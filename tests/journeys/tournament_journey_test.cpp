@@ -268,6 +268,21 @@ TEST_F(TournamentJourney, ATargetThatWasWalkedAwayFromLeavesNothingBehind) {
     EXPECT_EQ(match.loseConditions->conditions.size(), 1u);
 }
 
+TEST_F(TournamentJourney, NoSideLooksChosenUntilOneIsTappedAndThenItStarts) {
+    Open("AsiaCup");
+    player.WaitForButton("team_14");
+    EXPECT_FALSE(player.Shows("BATTING")) << "a side on show would look chosen";
+    EXPECT_FALSE(player.CanTap("continue"));
+    EXPECT_TRUE(player.Shows("PICK YOUR SIDE"));
+
+    player.Tap("team_14");
+    EXPECT_TRUE(player.Shows("BATTING"));
+    EXPECT_FALSE(player.Shows("PICK YOUR SIDE"));
+    player.Tap("continue");
+    player.WaitForScene("TOverview_AsiaCup");
+    EXPECT_EQ(CurrentTournament()->myTeam->name, "Afghanistan");
+}
+
 TEST_F(TournamentJourney, TheChoicesMadeBeforeAMatchAreTheOnesPlayed) {
     Open("AsiaCup");
     player.Tap({"overs", "difficulty", "team_14"});

@@ -68,6 +68,7 @@ std::shared_ptr<Team> ChoosePlayerTeam::GetChosenTeam() const {
 void ChoosePlayerTeam::SetTeam(int index) {
     if (pool_.empty()) return;
     teamIndex = MenuSelect::Mod(index, pool_.size());
+    hasPicked_ = true;
     if (continueButton) continueButton->SetActive(OwnsTeam(GetChosenTeam()->info->ID));
     DressPreview();
 }

@@ -28,8 +28,10 @@ public:
     int teamIndex = -1;
     bool hasLoaded = false;
 
-    /// The side on show; null when the screen has none to offer.
+    /// The side on show; null when the screen has none to offer. Until the player picks one it is the
+    /// league's first, and `continueButton` stays hidden.
     std::shared_ptr<Team> GetChosenTeam() const;
+    bool HasPicked() const { return hasPicked_; }
     void IncreaseIndex(int amount) { SetTeam(teamIndex + amount); }
     /// By its place in the league, counted round and round.
     void SetTeam(int index);
@@ -45,6 +47,7 @@ private:
     void DressPreview() const;
 
     std::vector<std::shared_ptr<Team>> pool_;
+    bool hasPicked_ = false;
 };
 
 /// Fills the choice screen's list and logo from the league that was picked.

@@ -40,17 +40,21 @@ public:
     }
 };
 
-/// Follows the side on show.
+/// Follows the side on show, once the player has picked one.
 class PreviewLook : public engine::Component {
 public:
     Ref<ChoosePlayerTeam> choice;
     Ref<engine::Text> batting, bowling;
     /// Stands where the main button will be.
     Ref<engine::Object> hint;
+    /// Shown in turn: a side presented before a pick would look chosen, with no way to start it.
+    Ref<engine::Object> side, unpicked;
 
     void OnStart() override { OnLateUpdate(); }
     void OnLateUpdate() override {
         hint->SetActive(!choice->continueButton->IsActiveSelf());
+        side->SetActive(choice->HasPicked());
+        unpicked->SetActive(!choice->HasPicked());
         const auto team = choice->GetChosenTeam();
         if (!team || std::exchange(shown_, team) == team) return;
         batting->text = std::to_string(team->info->GetBatOvr());
@@ -97,18 +101,26 @@ ScrollTeamSelect& AddTeamTiles(engine::Object& parent, const League& league, Set
 PreviewLook& AddPreview(engine::Object& parent, ChoosePlayerTeam& choice) {
     auto panel = art::Panel(parent).Width(380).With<PreviewLook>();
     panel->choice = choice;
-    auto name = art::Row(panel, 12).Height(56);
+    auto unpicked = art::Column(panel, art::kSmallGap).Fill().Justify(engine::Align::Center);
+    art::Icon(unpicked, art::icon::kTeam, 72, art::kControl).At(engine::kMiddle);
+    art::Heading(unpicked, "NO SIDE YET").Centered();
+    art::Paragraph(unpicked, "Tap a team to see its eleven.").Centered();
+    panel->unpicked = unpicked;
+
+    auto side = art::Column(panel, 12).Fill();
+    panel->side = side;
+    auto name = art::Row(side, 12).Height(56);
     Bind(art::Picture(name, "", 56), "teamlogo").choosePlayerTeam = choice;
     Bind(art::Heading(name, "", 42).Fill(), "teamname").choosePlayerTeam = choice;
 
-    auto squad = art::Row(panel, 12).Fill();
+    auto squad = art::Row(side, 12).Fill();
     choice.characterDesign = AddCharacterPicture(art::Box(squad).Fill());
     auto eleven = art::Label(squad, "", 17).Width(130);
     eleven->format.lineSpacing = 1.5f;
     Bind(eleven, "playerlist_firstxi_pref").choosePlayerTeam = choice;
 
-    art::Divider(panel);
-    auto skills = art::Row(panel);
+    art::Divider(side);
+    auto skills = art::Row(side);
     panel->batting = art::Stat(skills, "BATTING", "", 44).Width(engine::kFill);
     panel->bowling = art::Stat(skills, "BOWLING", "", 44).Width(engine::kFill);
     return *panel;
