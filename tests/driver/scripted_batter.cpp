@@ -116,9 +116,17 @@ std::optional<std::string> ScriptedBatter::FaceDelivery() {
         if (BallsBooked() > booked) return LastResult();
         // Paused, or called back, as the tutorial does after a miss.
         if (engine::Time::Scale() == 0 || match_->ballStatus->state == BallState::PreBowling) break;
+        // The tutorial takes no stroke until the ball is in reach, and then holds it there for one.
+        if (style_ != BattingStyle::Leave && IsWaitingForStroke()) PlayShot();
         if (driver_.Seconds() > deadline) throw DriverError("the delivery has no result after 30 s");
     }
     return std::nullopt;
+}
+
+bool ScriptedBatter::IsWaitingForStroke() const {
+    const BatHit& bat = *match_->batter;
+    return match_->ballStatus->state == BallState::Bowled && engine::Time::Scale() < kFrozenTimeScale &&
+           !bat.swinging && !bat.triedShot;
 }
 
 void ScriptedBatter::PlayShot() {

@@ -32,6 +32,8 @@ private:
     bool GetReady();
     void MoveOn();
     std::optional<std::string> FaceDelivery();
+    /// The ball stands all but still in front of the bat, and nothing has been played at it.
+    bool IsWaitingForStroke() const;
     void PlayShot();
 
     Plan MakePlan();

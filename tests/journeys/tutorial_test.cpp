@@ -61,6 +61,22 @@ TEST_F(Lessons, FollowingTheHintsEarnsFiftyCreditsAndEndsTheOffer) {
     player.WaitForScene("Tournaments");
 }
 
+TEST_F(Lessons, BattingAloneTakesEveryLessonAndItsReward) {
+    // A stroke played before the ball stops to wait scores, but teaches no lesson.
+    constexpr int kEnoughBalls = 60;
+    player.WaitForScene("Menu");
+    const int before = SavedCredits();
+    int rounds = 0;
+    for (const BattingStyle style : {BattingStyle::Casual, BattingStyle::Expert}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        player.Tap("tutorial");
+        // It taps its way in through the introduction, and out through the reward's way forward.
+        EXPECT_LT(player.Bat(style, kEnoughBalls).size(), kEnoughBalls);
+        player.WaitForScene("Tournaments");
+        EXPECT_EQ(SavedCredits(), before + Tutorial::kRewardCredits * ++rounds);
+    }
+}
+
 TEST_F(Lessons, APlayerWhoDithersOrQuitsLosesNothingAndEarnsNothing) {
     player.WaitForScene("Menu");
     const int before = SavedCredits();
