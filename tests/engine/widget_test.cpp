@@ -144,6 +144,19 @@ TEST_F(Widgets, KeysAndFingersReachOnlyWhatNoPanelCovers) {
     EXPECT_THAT(clicks, ElementsAre("back", "continue"));
 }
 
+TEST_F(Widgets, EscapeTakesAStandInForBackOnlyWhenNoBackIsInReach) {
+    AddButton(canvas, "continue").At(kTopLeft).Self().Require<Button>().standsInForBack = true;
+    auto back = AddButton(canvas, "back").At(kTopRight);
+    auto popup = art::Layer(canvas, "popup", 1).Blocking();
+    Box(popup, "back").Size(200, 100).OnClick([this] { clicks.push_back("closed"); }).Hides(popup);
+
+    finger.Press(Key::Escape);
+    finger.Press(Key::Escape);
+    back.Hidden();
+    finger.Press(Key::PadB);
+    EXPECT_THAT(clicks, ElementsAre("closed", "back", "continue"));
+}
+
 TEST_F(Widgets, DraggingScrollsWithoutClickingAndGlidesOnWhilePaused) {
     auto list = AddList();
     Time::SetScale(0);

@@ -23,6 +23,9 @@ public:
     bool dimsWhenDisabled = true;
     /// Off where something else decides what Enter and Escape do.
     bool answersKeys = true;
+    /// On for the way forward of a screen that has no way back, so that Escape leads somewhere there too. A
+    /// "back" in reach comes first.
+    bool standsInForBack = false;
 
     /// Makes `action` the only thing a click does; an empty one leaves nothing.
     void SetAction(std::function<void()> action);

@@ -88,12 +88,16 @@ void TurnWheel(Vec2 point, float notches) {
     if (list) list->Wheel(notches);
 }
 
-void PressByKey(Key key, std::string_view name) {
+/// The frontmost button of that name, or else, when `standInsToo`, the frontmost that stands in for "back".
+void PressByKey(Key key, std::string_view name, bool standInsToo = false) {
     if (!Input::Get(key).down) return;
-    Ref<Button> frontmost;
+    Ref<Button> frontmost, frontmostStandIn;
     for (const ReachableButton& reachable : ReachableButtons()) {
-        if (reachable.name == name && reachable.button->answersKeys) frontmost = reachable.button;
+        if (!reachable.button->answersKeys) continue;
+        if (reachable.name == name) frontmost = reachable.button;
+        if (standInsToo && reachable.button->standsInForBack) frontmostStandIn = reachable.button;
     }
+    if (!frontmost) frontmost = frontmostStandIn;
     if (!frontmost) return;
     Input::Claim(key);
     Activate(*frontmost);
@@ -110,7 +114,7 @@ void RouteInputToWidgets() {
 
     if (TextField* field = TextField::Focused()) return field->TakeKeys();
     for (const Key key : {Key::Enter, Key::PadA}) PressByKey(key, "continue");
-    for (const Key key : {Key::Escape, Key::PadB}) PressByKey(key, "back");
+    for (const Key key : {Key::Escape, Key::PadB}) PressByKey(key, "back", /*standInsToo=*/true);
 }
 
 Button* HeldButton() {
