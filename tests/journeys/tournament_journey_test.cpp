@@ -249,6 +249,30 @@ TEST_F(TournamentJourney, AVideoOnTheResultScreenPaysTheMatchCreditsAgainOnce) {
     EXPECT_EQ(credits(), before + earned);
 }
 
+TEST_F(TournamentJourney, EscapeOnTheResultScreenClosesWhatCoversItAndThenGoesOn) {
+    Begin("World T2");
+    PressOnTo("Match");
+    player.Bat(BattingStyle::Expert, 2);
+    while (player.Scene() == "Match") player.Bat(BattingStyle::Leave, 1);
+    player.WaitForScene("MatchEnd");
+
+    // The video that doubles the credits, given up, and then watched to its receipt.
+    player.Tap("double_credits");
+    player.WaitForText("ADVERTISEMENT");
+    player.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(player.Shows("ADVERTISEMENT"));
+    player.Tap("double_credits");
+    player.Wait(platform::HouseAdverts::kRewardSeconds + 1);
+    player.Tap("continue");
+    player.WaitForText("THANKS FOR WATCHING");
+    player.PressKey(engine::Key::Escape);
+    EXPECT_FALSE(player.Shows("THANKS FOR WATCHING"));
+    ASSERT_EQ(player.Scene(), "MatchEnd");
+
+    player.PressKey(engine::Key::Escape);
+    player.WaitForScene("TOverview_Generic");
+}
+
 TEST_F(TournamentJourney, ATargetThatWasWalkedAwayFromLeavesNothingBehind) {
     Begin("AsiaCup");
     for (const bool closesTheGame : {false, true}) {

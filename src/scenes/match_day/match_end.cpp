@@ -129,6 +129,8 @@ void BuildMatchEnd(engine::Scene& scene) {
     onward.crossPromo = AddCrossPromotion(scene.Root(), onward);
     const auto bonus = AddDoubleCreditsButton(page.footer);
     const auto leave = page.Main("CONTINUE");
+    // A result has nowhere to go back to: the way out is onward.
+    leave->standsInForBack = true;
     ShowAdvertAfterMatch(leave, *bonus);
     leave.Triggers(onward);
 }
