@@ -48,6 +48,12 @@ std::optional<Settlement> Settlement::Pending() {
     }
 }
 
+std::optional<Settlement> Settlement::Unbooked(const Career& career) {
+    auto settlement = Pending();
+    if (settlement && settlement->IsBookedIn(career)) return std::nullopt;
+    return settlement;
+}
+
 void Settlement::Keep() const {
     const Json record = {{"key", key},
                          {"id", played.index},

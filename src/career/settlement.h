@@ -27,6 +27,8 @@ struct Settlement {
     static Settlement New(const CampaignMatch& played, Match::MatchOutcome outcome);
     /// Null when none is waiting; an unreadable record is logged and counts as none.
     static std::optional<Settlement> Pending();
+    /// The same, less a record whose booking `career` holds already, as one that could not be deleted.
+    static std::optional<Settlement> Unbooked(const Career& career);
     /// Logs a failure: the match is still settled, only not safe from a run that ends before its booking.
     void Keep() const;
     /// Logs a failure: the record then stays, and `IsBookedIn` keeps it from being booked again.

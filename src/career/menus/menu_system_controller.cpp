@@ -111,17 +111,15 @@ void MenuSystemController::PrepareMatch(const MatchRequest& request) {
 
 bool MenuSystemController::HasUnsettledMatch() const {
     const auto fixture = Campaign::OwnFixture();
-    const auto settlement = Settlement::Pending();
     return (fixture && fixture->isMatchComplete &&
             (Campaign::currentMatch || DailyChallengeSystem::currentMatch)) ||
-           (settlement && !settlement->IsBookedIn(CC::Current()));
+           Settlement::Unbooked(CC::Current());
 }
 
 void MenuSystemController::SettleMatch() {
     // The record is there already when an earlier attempt got no answer, in this run or an earlier one.
-    // A record that could not be deleted after its booking is no attempt of this match's.
-    auto settlement = Settlement::Pending();
-    if (!settlement || settlement->IsBookedIn(CC::Current())) {
+    auto settlement = Settlement::Unbooked(CC::Current());
+    if (!settlement) {
         const CampaignMatch& played =
             Campaign::currentMatch ? *Campaign::currentMatch : *DailyChallengeSystem::currentMatch;
         settlement = Settlement::New(played, Campaign::OwnFixture()->outcome);
