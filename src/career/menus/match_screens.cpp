@@ -62,8 +62,7 @@ void Menu_ConfirmPlayMatch::Play() {
 
     // The tickets are charged when the result is reported.
     System().ClosePopupMenu(*this, MenuSystem::Exit::AtOnce, MenuSystem::Beneath::Focus);
-    Campaign::ForgetFixture();
-    (Campaign::IsCampaignMatch(cm_) ? Campaign::currentMatch : DailyChallengeSystem::currentMatch) = cm_;
+    MenuSystemController::ChooseMatch(cm_);
     Flow().AM_StartNewMatch(cm_);
 }
 

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "career/cc.h"
-#include "career/daily_challenge_system.h"
 #include "career/menus/menu_system_controller.h"
 #include "data/debug.h"
 #include "engine/input/input.h"
@@ -96,9 +95,7 @@ void Menu_Home::SkipMatch() {
     const CampaignMatch next = CC::Campaign().GetNextMatch();
     // As on the match screen: it is paid for and reported like any other match.
     if (!CC::Current().HasEnoughTicketsToPlayMatch(next)) return Flow().PopupBuyTickets();
-    Campaign::ForgetFixture();
-    Campaign::currentMatch = next;
-    DailyChallengeSystem::currentMatch.reset();
+    MenuSystemController::ChooseMatch(next);
     Flow().PrepareMatch(MatchRequest::For(next));
     Campaign::OwnFixture()->AutoplayMatch();
     Flow().AM_Continue();

@@ -85,6 +85,13 @@ void MenuSystemController::AM_Continue() {
     HasUnsettledMatch() ? SettleMatch() : GoToHome();
 }
 
+void MenuSystemController::ChooseMatch(const CampaignMatch& match) {
+    Campaign::ForgetFixture();
+    const bool onLadder = Campaign::IsCampaignMatch(match);
+    (onLadder ? Campaign::currentMatch : DailyChallengeSystem::currentMatch) = match;
+    (onLadder ? DailyChallengeSystem::currentMatch : Campaign::currentMatch).reset();
+}
+
 void MenuSystemController::AM_StartNewMatch(const CampaignMatch& match) {
     (Campaign::IsCampaignMatch(match) ? DailyChallengeSystem::currentMatch : Campaign::currentMatch).reset();
     AM_StartNewMatch(MatchRequest::For(match));

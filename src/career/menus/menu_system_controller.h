@@ -27,6 +27,9 @@ public:
 
     // Matches.
 
+    /// Makes `match` the one current match, of its kind, and leaves no earlier fixture to be taken for its
+    /// result.
+    static void ChooseMatch(const CampaignMatch& match);
     /// The caller has made it the current match of its kind.
     void AM_StartNewMatch(const CampaignMatch& match);
     void AM_StartNewMatch(const MatchRequest& request);
